@@ -1,0 +1,37 @@
+#include <signal.h>
+#include <stdint.h>
+#include <stdio.h>
+
+#include "disk.h"
+#include "valio/valio.h"
+
+int main()
+{
+	// A reader that goes away is a failed write, reported like any other.
+	signal(SIGPIPE, SIG_IGN);
+	puts("DIVISION PLATE CALCULATION\n");
+	int16_t n;
+	double d;
+	vin("Number of divisions", &n, "d", 14.0, "");
+	vin("Diameter of mounting circle", &d, "lf", 112.0, "");
+
+	static const char *const why[] = {
+		"",
+		"the number of divisions must not be 0",
+		"2 divisions give disks of unbounded size",
+		"the disk diameter exceeds the range of a double",
+	};
+	double dia = 0;
+	int bad = disk(n, d, &dia);
+	if (!bad)
+		printf("Disk diameter = %lf\n", dia);
+	if (fflush(stdout) != 0 || ferror(stdout)) {
+		fputs("divplate: cannot write standard output\n", stderr);
+		return 1;
+	}
+	if (bad) {
+		fprintf(stderr, "divplate: %s\n", why[bad]);
+		return 1;
+	}
+	return 0;
+}

@@ -1,0 +1,48 @@
+// Routines shared inside the kit.  They compute, classify, parse or format
+// into a caller's buffer; only vin() and vpr() touch the console.
+#ifndef VALIO_KIT_H
+#define VALIO_KIT_H
+
+#include <stddef.h>
+#include <stdint.h>
+#include <stdio.h>
+
+namespace valio {
+
+// Longest specification and unit text, terminator not counted.
+constexpr size_t VSPEC = 63;
+// Value text: the widest double in fixed notation (309 digits, 102
+// separators, sign, point and 10 decimals) plus literal text on both sides.
+constexpr size_t VTEXT = 640;
+// Line buffer: at most 39 characters and the terminator.
+constexpr size_t VLINE = 40;
+// Text buffer of the decimal places search: %.10f of the widest double.
+constexpr size_t VDECBUF = 400;
+
+// The printf directive that shows a value, rebuilt from a specification.
+struct vdir {
+	size_t pre;       // literal text before the directive ("%%" escaped)
+	const char *post; // literal text after the conversion letter
+	char conv;        // conversion letter
+	bool fewest;      // real without "%": decimals come from vdec
+	char fmt[24];     // directive handed to snprintf (unused when fewest)
+};
+
+bool vdirective(const char *spec, int8_t code, vdir *d);
+bool vlit(char *buf, size_t cap, size_t *len, const char *s, size_t n);
+bool vgroup(char *buf, size_t cap, size_t *len, size_t start, size_t end);
+int vdec(const void *value, const char *spec);
+int vdectext(const void *value, bool single, char letter, char *buf, size_t cap, size_t *len);
+bool veng(char *buf, size_t cap, size_t *len, size_t *mant, const void *value, bool single);
+int vtext(char *buf, size_t cap, const void *value, const char *spec, int8_t code);
+void vshow(const char *text, size_t len, const char *spec);
+float vfloat(double x);
+uint32_t vlow(double x);
+void vdefault(void *tmp, int8_t code, double def);
+size_t vsize(int8_t code);
+bool vscan(const char *line, size_t len, void *dest, int8_t code);
+size_t vline(FILE *in, char *buf, size_t cap);
+
+} // namespace valio
+
+#endif

@@ -1,0 +1,34 @@
+#include <stdio.h>
+#include <string.h>
+
+#include "kit.h"
+#include "valio.h"
+
+namespace valio {
+
+// Writes a value text, and the line end that the specification asks for
+// when the text does not already hold it.
+void vshow(const char *text, size_t len, const char *spec)
+{
+	fwrite(text, 1, len, stdout);
+	if (strchr(spec, '\n') && !memchr(text, '\n', len))
+		putchar('\n');
+}
+
+} // namespace valio
+
+void vpr(const char *name, const void *value, const char *spec)
+{
+	int8_t code = cf(spec);
+	char text[valio::VTEXT];
+	int len = valio::vtext(text, sizeof text, value, spec, code);
+	if (len < 0) {
+		puts("vpr ERROR");
+		return;
+	}
+	if (name && *name) {
+		fputs(name, stdout);
+		fputs(" = ", stdout);
+	}
+	valio::vshow(text, static_cast<size_t>(len), spec);
+}
