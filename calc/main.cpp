@@ -16,10 +16,10 @@ int main()
 	vin("Diameter of mounting circle", &d, "lf", 112.0, "");
 
 	static const char *const why[] = {
-		"",
-		"the number of divisions must not be 0",
-		"2 divisions give disks of unbounded size",
-		"the disk diameter exceeds the range of a double",
+	        "",
+	        "the number of divisions must not be 0",
+	        "2 divisions give disks of unbounded size",
+	        "the disk diameter exceeds the range of a double",
 	};
 	double dia = 0;
 	int bad = disk(n, d, &dia);

@@ -2,4 +2,7 @@
 
 #include "valio/valio.h"
 
-TEST(Cf, Smoke) { EXPECT_EQ(cf("lf"), 9); }
+TEST(Cf, Smoke)
+{
+	EXPECT_EQ(cf("lf"), 9);
+}

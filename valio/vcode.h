@@ -18,11 +18,18 @@ constexpr int8_t vcode(const char *s) noexcept
 		switch (*s) {
 		case 'c': c = true; break;
 		case 's': str = true; break;
-		case 'd': case 'i': sgn = true; break;
+		case 'd':
+		case 'i': sgn = true; break;
 		case 'u': uns = true; break;
-		case 'e': case 'E': case 'f': case 'F': case 'g': case 'G': real = true; break;
+		case 'e':
+		case 'E':
+		case 'f':
+		case 'F':
+		case 'g':
+		case 'G': real = true; break;
 		case 'h': shorter = true; break;
-		case 'l': case 'L': longer = true; break;
+		case 'l':
+		case 'L': longer = true; break;
 		default: break;
 		}
 	}

@@ -40,7 +40,7 @@ int vdectext(const void *value, bool single, char letter, char *buf, size_t cap,
 			return p;
 		double back = strtod(buf, nullptr);
 		long double diff = single ? static_cast<long double>(f) - vfloat(back)
-					  : static_cast<long double>(d) - back;
+		                          : static_cast<long double>(d) - back;
 		if (fabsl(diff) < 1e-9)
 			return p;
 	}

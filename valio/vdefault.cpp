@@ -29,9 +29,13 @@ void vdefault(void *tmp, int8_t code, double def)
 	uint16_t h = static_cast<uint16_t>(low);
 	float f = vfloat(def);
 	switch (code) {
-	case 0: case 2: case 3: memcpy(tmp, &b, 1); break;
-	case 4: case 5: memcpy(tmp, &h, 2); break;
-	case 6: case 7: memcpy(tmp, &low, 4); break;
+	case 0:
+	case 2:
+	case 3: memcpy(tmp, &b, 1); break;
+	case 4:
+	case 5: memcpy(tmp, &h, 2); break;
+	case 6:
+	case 7: memcpy(tmp, &low, 4); break;
 	case 8: memcpy(tmp, &f, 4); break;
 	case 9: memcpy(tmp, &def, 8); break;
 	default: break;

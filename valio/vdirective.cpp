@@ -9,9 +9,14 @@ static bool fits(int8_t code, char conv)
 	switch (code) {
 	case 0: return conv == 'c';
 	case 1: return conv == 's';
-	case 2: case 4: case 6: return conv == 'd' || conv == 'i';
-	case 3: case 5: case 7: return conv == 'u';
-	case 8: case 9: return conv && strchr("eEfFgG", conv);
+	case 2:
+	case 4:
+	case 6: return conv == 'd' || conv == 'i';
+	case 3:
+	case 5:
+	case 7: return conv == 'u';
+	case 8:
+	case 9: return conv && strchr("eEfFgG", conv);
 	default: return false;
 	}
 }

@@ -9,14 +9,13 @@ namespace valio {
 // The power of ten and the mantissa from 1 to below 1000 of a nonzero
 // magnitude.  Every product is formed with a 64-bit significand and rounded
 // to T (float or double) when the mantissa is stored.
-template <class T>
-static T settle(T mag, int *exp)
+template <class T> static T settle(T mag, int *exp)
 {
 	int e = static_cast<int>(floor(log10(static_cast<double>(mag))));
 	// Below 1e-308 ten to the -e is beyond the double range; the wider type
 	// still holds it.
 	long double scale = e >= -308 ? static_cast<long double>(pow(10.0, -static_cast<double>(e)))
-				      : powl(10.0L, -e);
+	                              : powl(10.0L, -e);
 	T m = static_cast<T>(mag * scale);
 	// The first mantissa can fall just short of 1 when the logarithm of a
 	// value below a power of ten rounds up, so the loop also demands m >= 1.

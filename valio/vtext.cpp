@@ -30,9 +30,7 @@ int vtext(char *buf, size_t cap, const void *value, const char *spec, int8_t cod
 		n = snprintf(at, room, d.fmt, static_cast<int>(v));
 		break;
 	}
-	case 1:
-		n = snprintf(at, room, d.fmt, static_cast<const char *>(value));
-		break;
+	case 1: n = snprintf(at, room, d.fmt, static_cast<const char *>(value)); break;
 	case 2: {
 		int8_t v;
 		memcpy(&v, value, sizeof v);
@@ -80,13 +78,14 @@ int vtext(char *buf, size_t cap, const void *value, const char *spec, int8_t cod
 		}
 		size_t k;
 		if (d.fewest)
-			n = vdectext(value, code == 8, d.conv, at, room, &k) < 0 ? -1 : static_cast<int>(k);
+			n = vdectext(value, code == 8, d.conv, at, room, &k) < 0
+			            ? -1
+			            : static_cast<int>(k);
 		else
 			n = snprintf(at, room, d.fmt, real);
 		break;
 	}
-	default:
-		return -1;
+	default: return -1;
 	}
 	if (n < 0 || static_cast<size_t>(n) >= room)
 		return -1;
