@@ -1,0 +1,95 @@
+// Runs the real divplate executable with given bytes on standard input and
+// collects its standard output, standard error and exit status.
+#ifndef TESTS_PROGRAM_H
+#define TESTS_PROGRAM_H
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+
+struct Run {
+	std::string out;
+	std::string err;
+	int status = -1; // exit status, or 128 + signal number
+};
+
+// stdout_path: when not empty, standard output is opened there instead of
+// being collected (for instance /dev/full).
+inline Run run_program(const char *path, const std::string &input,
+                       const std::string &stdout_path = "")
+{
+	int in[2], out[2], err[2];
+	if (pipe(in) || pipe(out) || pipe(err))
+		return {};
+	pid_t pid = fork();
+	if (pid == 0) {
+		dup2(in[0], 0);
+		if (stdout_path.empty()) {
+			dup2(out[1], 1);
+		} else {
+			int fd = open(stdout_path.c_str(), O_WRONLY);
+			dup2(fd, 1);
+			close(fd);
+		}
+		dup2(err[1], 2);
+		for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]})
+			close(fd);
+		execl(path, path, static_cast<char *>(nullptr));
+		_exit(127);
+	}
+	close(in[0]);
+	close(out[1]);
+	close(err[1]);
+	signal(SIGPIPE, SIG_IGN);
+	Run r;
+	size_t sent = 0;
+	bool open_in = true;
+	if (input.empty()) {
+		close(in[1]);
+		open_in = false;
+	}
+	struct pollfd fds[3] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}, {in[1], POLLOUT, 0}};
+	int live = 2;
+	while (live > 0 || open_in) {
+		fds[2].fd = open_in ? in[1] : -1;
+		if (poll(fds, 3, 10000) <= 0)
+			break;
+		for (int i = 0; i < 2; ++i) {
+			if (fds[i].fd < 0 || !(fds[i].revents & (POLLIN | POLLHUP)))
+				continue;
+			char buf[65536];
+			ssize_t n = read(fds[i].fd, buf, sizeof buf);
+			if (n <= 0) {
+				close(fds[i].fd);
+				fds[i].fd = -1;
+				--live;
+			} else {
+				(i ? r.err : r.out).append(buf, static_cast<size_t>(n));
+			}
+		}
+		if (open_in && (fds[2].revents & (POLLOUT | POLLERR | POLLHUP))) {
+			ssize_t n = write(in[1], input.data() + sent, input.size() - sent);
+			if (n > 0)
+				sent += static_cast<size_t>(n);
+			if (n <= 0 || sent == input.size()) {
+				close(in[1]);
+				open_in = false;
+			}
+		}
+	}
+	for (int i = 0; i < 2; ++i)
+		if (fds[i].fd >= 0)
+			close(fds[i].fd);
+	if (open_in)
+		close(in[1]);
+	int st = 0;
+	waitpid(pid, &st, 0);
+	r.status = WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st);
+	return r;
+}
+
+#endif
