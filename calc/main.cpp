@@ -9,7 +9,7 @@ int main()
 {
 	// A reader that goes away is a failed write, reported like any other.
 	signal(SIGPIPE, SIG_IGN);
-	puts("DIVISION PLATE CALCULATION\n");
+	fputs("DIVISION PLATE CALCULATION\n\n", stdout);
 	int16_t n;
 	double d;
 	vin("Number of divisions", &n, "d", 14.0, "");

@@ -9,6 +9,41 @@
 
 namespace valio {
 
+// Plain searches over short texts.  They are written out here because every
+// C library routine a program calls costs it a symbol lookup at the first
+// call, more than these loops cost in a whole dialogue.
+inline const char *vchr(const char *s, char c)
+{
+	for (; *s; ++s)
+		if (*s == c)
+			return s;
+	return nullptr;
+}
+
+inline const char *vany(const char *s, const char *set)
+{
+	for (; *s; ++s)
+		if (vchr(set, *s))
+			return s;
+	return nullptr;
+}
+
+inline bool vhas(const char *s, size_t n, char c)
+{
+	for (size_t i = 0; i < n; ++i)
+		if (s[i] == c)
+			return true;
+	return false;
+}
+
+inline size_t vlen(const char *s, size_t max)
+{
+	size_t n = 0;
+	while (n < max && s[n])
+		++n;
+	return n;
+}
+
 // Longest specification and unit text, terminator not counted.
 constexpr size_t VSPEC = 63;
 // Value text: the widest double in fixed notation (309 digits, 102
@@ -35,6 +70,7 @@ int vdec(const void *value, const char *spec);
 int vdectext(const void *value, bool single, char letter, char *buf, size_t cap, size_t *len);
 bool veng(char *buf, size_t cap, size_t *len, size_t *mant, const void *value, bool single);
 int vtext(char *buf, size_t cap, const void *value, const char *spec, int8_t code);
+void vput(const char *s);
 void vshow(const char *text, size_t len, const char *spec);
 float vfloat(double x);
 uint32_t vlow(double x);

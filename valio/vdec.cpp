@@ -49,7 +49,7 @@ int vdectext(const void *value, bool single, char letter, char *buf, size_t cap,
 
 int vdec(const void *value, const char *spec)
 {
-	const char *r = spec ? strpbrk(spec, "eEfFgG") : nullptr;
+	const char *r = spec ? vany(spec, "eEfFgG") : nullptr;
 	if (!value || !r)
 		return 0;
 	char buf[VDECBUF];

@@ -5,13 +5,15 @@
 
 namespace valio {
 
-// The low 32 bits of the integer that x truncates to.  fmod is exact, so
-// this holds however large x is; infinities and NaN give 0.
+// The low 32 bits of the integer that x truncates to.  Beyond the 64-bit
+// range fmod, which is exact, keeps those bits; infinities and NaN give 0.
 uint32_t vlow(double x)
 {
 	if (!isfinite(x))
 		return 0;
-	return static_cast<uint32_t>(static_cast<int64_t>(fmod(x, 4294967296.0)));
+	if (fabs(x) >= 0x1p63)
+		x = fmod(x, 0x1p32);
+	return static_cast<uint32_t>(static_cast<int64_t>(x));
 }
 
 size_t vsize(int8_t code)

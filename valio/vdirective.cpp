@@ -16,7 +16,7 @@ static bool fits(int8_t code, char conv)
 	case 5:
 	case 7: return conv == 'u';
 	case 8:
-	case 9: return conv && strchr("eEfFgG", conv);
+	case 9: return conv && vchr("eEfFgG", conv);
 	default: return false;
 	}
 }
@@ -60,9 +60,9 @@ bool vdirective(const char *spec, int8_t code, vdir *d)
 	d->pre = 0;
 	d->fewest = false;
 	d->fmt[0] = 0;
-	if (!strchr(spec, '%')) {
+	if (!vchr(spec, '%')) {
 		if (code == 8 || code == 9) {
-			s = strpbrk(spec, "eEfFgG");
+			s = vany(spec, "eEfFgG");
 			d->conv = *s;
 			d->post = s + 1;
 			d->fewest = true;
@@ -77,11 +77,14 @@ bool vdirective(const char *spec, int8_t code, vdir *d)
 		++s;
 	}
 
-	char flags[6] = {0};
-	size_t nf = 0;
-	for (; *s && strchr("-+ #0", *s); ++s)
-		if (!memchr(flags, *s, nf))
-			flags[nf++] = *s;
+	// Each flag once, written straight into the rebuilt directive.
+	char *p = d->fmt;
+	*p++ = '%';
+	const char *flags = p;
+	for (; *s && vchr("-+ #0", *s); ++s)
+		if (!vhas(flags, static_cast<size_t>(p - flags), *s))
+			*p++ = *s;
+	size_t nf = static_cast<size_t>(p - flags);
 	unsigned width = 0, prec = 0;
 	bool haswidth = *s >= '0' && *s <= '9', hasprec = false;
 	if (!number(s, &width))
@@ -98,15 +101,11 @@ bool vdirective(const char *spec, int8_t code, vdir *d)
 	if (!fits(code, conv) || !plain(s + 1))
 		return false;
 	// Combinations whose behaviour the C library leaves undefined.
-	bool alt = memchr(flags, '#', nf), zero = memchr(flags, '0', nf);
+	bool alt = vhas(flags, nf, '#'), zero = vhas(flags, nf, '0');
 	if ((conv == 'c' && (hasprec || alt || zero)) || (conv == 's' && (alt || zero)) ||
-	    (strchr("diu", conv) && alt))
+	    (vchr("diu", conv) && alt))
 		return false;
 
-	char *p = d->fmt;
-	*p++ = '%';
-	memcpy(p, flags, nf);
-	p += nf;
 	if (haswidth)
 		p = digits(p, width);
 	if (hasprec) {

@@ -34,7 +34,8 @@ bool vgroup(char *buf, size_t cap, size_t *len, size_t start, size_t end)
 			continue;
 		if (*len + 1 >= cap)
 			return false;
-		memmove(buf + p + 1, buf + p, *len - static_cast<size_t>(p) + 1);
+		for (size_t i = *len + 1; i > static_cast<size_t>(p); --i)
+			buf[i] = buf[i - 1];
 		buf[p] = ',';
 		++*len;
 	}

@@ -7,20 +7,20 @@
 void vin(const char *prompt, void *value, const char *spec, double def, const char *unit)
 {
 	using namespace valio;
-	fputs(prompt ? prompt : "", stdout);
-	fputs(" [", stdout);
+	vput(prompt ? prompt : "");
+	vput(" [");
 	int8_t code = cf(spec);
 	if (!unit)
 		unit = "";
-	if (code < 0 || code > 9 || !value || strnlen(spec, VSPEC + 1) > VSPEC ||
-	    strnlen(unit, VSPEC + 1) > VSPEC) {
+	if (code < 0 || code > 9 || !value || vlen(spec, VSPEC + 1) > VSPEC ||
+	    vlen(unit, VSPEC + 1) > VSPEC) {
 		puts("VIN ERROR");
 		return;
 	}
 	char line[VLINE];
 	if (code == 1) {
-		fputs(static_cast<const char *>(value), stdout);
-		fputs("] ? ", stdout);
+		vput(static_cast<const char *>(value));
+		vput("] ? ");
 		fflush(stdout);
 		size_t n = vline(stdin, line, sizeof line);
 		if (n)
@@ -32,7 +32,6 @@ void vin(const char *prompt, void *value, const char *spec, double def, const ch
 		double d;
 		float f;
 		uint32_t u;
-		char c[8];
 	} tmp;
 	vdefault(&tmp, code, def);
 	char text[VTEXT];
@@ -43,12 +42,12 @@ void vin(const char *prompt, void *value, const char *spec, double def, const ch
 	}
 	vshow(text, static_cast<size_t>(len), spec);
 	if (*unit) {
-		putchar(' ');
-		fputs(unit, stdout);
+		vput(" ");
+		vput(unit);
 	}
-	fputs("] ? ", stdout);
+	vput("] ? ");
 	fflush(stdout);
 	size_t n = vline(stdin, line, sizeof line);
 	if (!vscan(line, n, value, code))
-		memcpy(value, &tmp, vsize(code));
+		vdefault(value, code, def);
 }

@@ -14,7 +14,7 @@ namespace valio {
 int vtext(char *buf, size_t cap, const void *value, const char *spec, int8_t code)
 {
 	vdir d;
-	if (!value || !spec || strnlen(spec, VSPEC + 1) > VSPEC || !vdirective(spec, code, &d))
+	if (!value || !spec || vlen(spec, VSPEC + 1) > VSPEC || !vdirective(spec, code, &d))
 		return -1;
 	size_t len = 0;
 	if (!vlit(buf, cap, &len, spec, d.pre))
@@ -91,7 +91,7 @@ int vtext(char *buf, size_t cap, const void *value, const char *spec, int8_t cod
 		return -1;
 	len += static_cast<size_t>(n);
 	size_t end = len;
-	bool exponent = memchr(at, 'e', len - start) || memchr(at, 'E', len - start);
+	bool exponent = vhas(at, len - start, 'e') || vhas(at, len - start, 'E');
 	if (code >= 8 && isfinite(real) && exponent) {
 		size_t mant;
 		if (!veng(at, room, &len, &mant, value, code == 8))
@@ -101,7 +101,7 @@ int vtext(char *buf, size_t cap, const void *value, const char *spec, int8_t cod
 	}
 	if (code >= 4 && !vgroup(buf, cap, &len, start, end))
 		return -1;
-	if (!vlit(buf, cap, &len, d.post, strlen(d.post)))
+	if (!vlit(buf, cap, &len, d.post, vlen(d.post, VSPEC)))
 		return -1;
 	return static_cast<int>(len);
 }
