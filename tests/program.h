@@ -6,10 +6,12 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <string.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <string>
+#include <vector>
 
 struct Run {
 	std::string out;
@@ -18,10 +20,24 @@ struct Run {
 };
 
 // stdout_path: when not empty, standard output is opened there instead of
-// being collected (for instance /dev/full).
+// being collected (for instance /dev/full).  env: "NAME=value" entries that
+// are added to the inherited environment, or replace the same names there.
 inline Run run_program(const char *path, const std::string &input,
-                       const std::string &stdout_path = "")
+                       const std::string &stdout_path = "",
+                       const std::vector<std::string> &env = {})
 {
+	// The child's environment is built before fork: the child only execs.
+	std::vector<char *> envp;
+	for (const auto &e : env)
+		envp.push_back(const_cast<char *>(e.c_str()));
+	for (char **e = environ; *e; ++e) {
+		bool shadowed = false;
+		for (const auto &x : env)
+			shadowed |= strncmp(*e, x.c_str(), x.find('=') + 1) == 0;
+		if (!shadowed)
+			envp.push_back(*e);
+	}
+	envp.push_back(nullptr);
 	int in[2], out[2], err[2];
 	if (pipe(in) || pipe(out) || pipe(err))
 		return {};
@@ -38,7 +54,8 @@ inline Run run_program(const char *path, const std::string &input,
 		dup2(err[1], 2);
 		for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]})
 			close(fd);
-		execl(path, path, static_cast<char *>(nullptr));
+		char *argv[] = {const_cast<char *>(path), nullptr};
+		execve(path, argv, envp.data());
 		_exit(127);
 	}
 	close(in[0]);
