@@ -82,6 +82,19 @@ TEST(Divplate, Answers)
 		expect_result(c, run_program(DIVPLATE_PATH, c.input));
 }
 
+// Each step rounded to double from a 64-bit significand; plain double
+// arithmetic prints 547806758.708520 and 580030305.259983 here.
+const Case precision[] = {
+        {"3\n84746000.5\n", "547806758.708521"},
+        {"3\n89731000.5\n", "580030305.259982"},
+};
+
+TEST(Divplate, Precision)
+{
+	for (const Case &c : precision)
+		expect_result(c, run_program(DIVPLATE_PATH, c.input));
+}
+
 // Zeros of negative sign print without their minus sign.
 const Case zeros[] = {
         {"1\n0\n", "0.000000"},   {"-2\n0\n", "0.000000"},  {"-7\n0\n", "0.000000"},
