@@ -1,8 +1,6 @@
 // The divplate program as its user meets it: the real executable, fed
 // through pipes, its whole output checked byte for byte.
 #include <gtest/gtest.h>
-#include <langinfo.h>
-#include <locale.h>
 #include <math.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -201,12 +199,13 @@ TEST(Divplate, LocaleIgnored)
 	if (!dir.empty()) {
 		env.push_back("LOCPATH=" + dir);
 		// The locale must really give a decimal comma, or the run proves nothing.
-		setenv("LOCPATH", dir.c_str(), 1);
-		locale_t de = newlocale(LC_ALL_MASK, "de_DE.UTF-8", nullptr);
-		unsetenv("LOCPATH");
-		ASSERT_NE(de, nullptr);
-		EXPECT_STREQ(nl_langinfo_l(RADIXCHAR, de), ",");
-		freelocale(de);
+		std::string cmd = "LOCPATH='" + dir + "' LC_ALL=de_DE.UTF-8 locale decimal_point";
+		FILE *p = popen(cmd.c_str(), "r");
+		ASSERT_NE(p, nullptr);
+		char point[8] = "";
+		EXPECT_NE(fgets(point, sizeof point, p), nullptr);
+		pclose(p);
+		EXPECT_STREQ(point, ",\n");
 	} else {
 		RecordProperty("locale",
 		               "de_DE.UTF-8 could not be compiled; only the names are set");
