@@ -59,6 +59,16 @@ public:
 		return s;
 	}
 
+	// Runs f on a fresh console fed with `input` and gives what it wrote.
+	// The console is gone before the caller checks anything, so a failing
+	// check is reported on the real standard output.
+	template <class F> static std::string capture(F f, const std::string &input = "")
+	{
+		Console con(input);
+		f();
+		return con.out();
+	}
+
 	Console(const Console &) = delete;
 	Console &operator=(const Console &) = delete;
 
@@ -68,6 +78,10 @@ private:
 		if (saved_out_ < 0)
 			return;
 		fflush(stdout);
+		// Unread input left in the stream's buffer would reach the next
+		// console; read it all so the buffer is empty.
+		while (getchar() != EOF) {
+		}
 		dup2(saved_out_, fileno(stdout));
 		dup2(saved_in_, fileno(stdin));
 		close(saved_out_);

@@ -1,0 +1,185 @@
+// Engineering notation: a real whose text would hold an exponent is shown
+// as a mantissa from 1 to below 1000, " E" and a power of ten that is a
+// multiple of three, under the float (code 8) and the double (code 9) type.
+#include <gtest/gtest.h>
+
+#include <float.h>
+#include <math.h>
+
+#include <limits>
+#include <string>
+
+#include "show.h"
+
+namespace {
+
+struct Row {
+	const char *spec;
+	double value; // float rows are given as float literals
+	const char *shown;
+};
+
+template <size_t N> void check(const Row (&rows)[N])
+{
+	for (const Row &r : rows)
+		EXPECT_EQ(show(r.value, r.spec), r.shown) << r.spec << " " << r.value;
+}
+
+TEST(Eng, WorkedExamples)
+{
+	const Row rows[] = {
+	        {"e", 12345.0f, "12.345 E3"},
+	        {"le", 12345, "12.345 E3"},
+	        {"le", 0.000123, "123 E-6"},
+	        {"le", -0.00512, "-5.12 E-3"},
+	        {"le", 1.5e-7, "150 E-9"},
+	        {"le", 6.02214e23, "602.214 E21"},
+	        {"le", 0.1, "100 E-3"},
+	        {"e", 5.0f, "5 E0"},
+	        {"lE", 12.5, "12.5 E0"},
+	        {"g", -4.7e7f, "-47 E6"},
+	        {"lg", -4.7e7, "-47 E6"},
+	        {"g", 1e-5f, "10 E-6"},
+	        {"e", 1.0f / 3, "333.33337 E-3"},
+	        {"le", 1.0 / 3, "333.333333333 E-3"},
+	        {"e", 6.674e-11f, "66.740005 E-12"},
+	        {"le", 6.674e-11, "66.74 E-12"},
+	        {"%10.2le\n", 12345, "12.345 E3\n"},
+	        {"e mm\n", 12345.0f, "12.345 E3 mm\n"},
+	};
+	check(rows);
+}
+
+// The same values under the other variant.
+TEST(Eng, OtherVariant)
+{
+	const Row rows[] = {
+	        {"le", 12345, "12.345 E3"},
+	        {"e", 0.000123f, "123 E-6"},
+	        {"e", -0.00512f, "-5.12 E-3"},
+	        {"e", 1.5e-7f, "150 E-9"},
+	        {"e", 6.02214e23f, "602.214 E21"},
+	        {"e", 0.1f, "100 E-3"},
+	        {"le", 5, "5 E0"},
+	        {"E", 12.5f, "12.5 E0"},
+	        {"lg", 1e-5, "10 E-6"},
+	        {"%10.2e\n", 12345.0f, "12.345 E3\n"},
+	        {"le mm\n", 12345, "12.345 E3 mm\n"},
+	};
+	check(rows);
+}
+
+TEST(Eng, EdgeCases)
+{
+	const Row rows[] = {
+	        // An exponent that is already a multiple of three stays.
+	        {"e", 5.0f, "5 E0"},
+	        {"lE", 12.5, "12.5 E0"},
+	        {"le", 6.02214e23, "602.214 E21"},
+	        // A negative exponent moves down to its multiple of three.
+	        {"le", 0.000123, "123 E-6"},
+	        {"le", 0.1, "100 E-3"},
+	        {"le", 0.01, "10 E-3"},
+	        {"le", 1e-6, "1 E-6"},
+	        // The letter's case makes no difference.
+	        {"E", 12345.0f, "12.345 E3"},
+	        {"LE", 12345, "12.345 E3"},
+	        {"%lE", 0.1, "100 E-3"},
+	        {"G", 1e-5f, "10 E-6"},
+	        // "g" takes the exponent form only where the formatted output does.
+	        {"g", 0.0001f, "0.0001"},
+	        {"lg", 0.0001, "0.0001"},
+	        {"lg", 299792458, "299,792,458"},
+	        {"%lg", 299792458, "299.792458 E6"},
+	        {"%g", 1e-5f, "10 E-6"},
+	        // The float's own value.
+	        {"e", 1.0f / 3, "333.33337 E-3"},
+	        {"le", 1.0 / 3, "333.333333333 E-3"},
+	        {"e", 6.674e-11f, "66.740005 E-12"},
+	        {"le", 6.674e-11, "66.74 E-12"},
+	        // A caller's width, precision and flags play no part.
+	        {"%10.2le\n", 12345, "12.345 E3\n"},
+	        {"%+le", 12345, "12.345 E3"},
+	        {"%-20.1e|", 12345.0f, "12.345 E3|"},
+	        {"%.0le", 0.00512, "5.12 E-3"},
+	        // A unit follows the exponent.
+	        {"e mm\n", 12345.0f, "12.345 E3 mm\n"},
+	        {"%le kg", 12345, "12.345 E3 kg"},
+	        {"le\n", -0.00512, "-5.12 E-3\n"},
+	        // The logarithm rounds up to 3; the mantissa written is grouped.
+	        {"le", 999.9999999999999, "1,000 E0"},
+	        {"%le", 999.9999999999999, "1,000 E0"},
+	        // No precision up to 9 reproduces it: ten digits, then the
+	        // mantissa's own fewest decimals.
+	        {"le", 100.0 / 3, "33.333333333 E0"},
+	        // The widest values.
+	        {"le", DBL_MAX, "179.769313486 E306"},
+	        {"le", -DBL_MAX, "-179.769313486 E306"},
+	        {"e", FLT_MAX, "340.28235 E36"},
+	        {"e", FLT_TRUE_MIN, "1.4012985 E-45"},
+	};
+	check(rows);
+	EXPECT_EQ(show("x", 12345, "le\n"), "x = 12.345 E3\n");
+}
+
+TEST(Eng, Zero)
+{
+	const Row rows[] = {
+	        {"e", 0.0f, "0 E0"},
+	        {"le", 0.0, "0 E0"},
+	        {"e", -0.0f, "-0 E0"},
+	        {"le", -0.0, "-0 E0"},
+	        {"lE", -0.0, "-0 E0"},
+	        {"%le", 0.0, "0 E0"},
+	        {"%10.3e", -0.0f, "-0 E0"},
+	        {"le mm\n", 0.0, "0 E0 mm\n"},
+	        {"e mm\n", -0.0f, "-0 E0 mm\n"},
+	        {"lg", 0.0, "0"}, // no exponent form
+	        {"lf", -0.0, "-0"},
+	};
+	check(rows);
+}
+
+TEST(Eng, BelowTheNormalDoubles)
+{
+	const Row rows[] = {
+	        {"le", DBL_TRUE_MIN, "4.940656458 E-324"},
+	        {"le", -DBL_TRUE_MIN, "-4.940656458 E-324"},
+	        {"lg", DBL_TRUE_MIN, "4.940656458 E-324"},
+	        {"%le\n", DBL_TRUE_MIN, "4.940656458 E-324\n"},
+	        {"le", DBL_MIN, "22.250738585 E-309"},
+	        {"le", 1e-310, "100 E-312"},
+	        {"le", 2.5e-320, "24.99972168 E-321"},
+	        {"le", 1e-320, "9.999888672 E-321"},
+	        {"lf", DBL_TRUE_MIN, "0"},
+	};
+	check(rows);
+}
+
+TEST(Eng, NotFiniteAsTheFormattedOutputWritesIt)
+{
+	const double inf = std::numeric_limits<double>::infinity();
+	const double nan = std::numeric_limits<double>::quiet_NaN();
+	const Row rows[] = {
+	        {"le", inf, "inf"},         {"le", -inf, "-inf"},
+	        {"lE", inf, "INF"},         {"lE", -inf, "-INF"},
+	        {"le", nan, "nan"},         {"lE", nan, "NAN"},
+	        {"lg", inf, "inf"},         {"lf", -inf, "-inf"},
+	        {"e", inf, "inf"},          {"E", -inf, "-INF"},
+	        {"e", nan, "nan"},          {"%10.2le", inf, "       inf"},
+	        {"%-6lE|", nan, "NAN   |"}, {"le mm\n", inf, "inf mm\n"},
+	};
+	check(rows);
+}
+
+TEST(Eng, UnitLettersNeverTrigger)
+{
+	const Row rows[] = {
+	        {"lf feet", 2.5, "2.5 feet"},   {"f Em", 12345.0f, "12,345 Em"},
+	        {"%lf e", 2.5, "2.500000 e"},   {"lf E\n", 1e9, "1,000,000,000 E\n"},
+	        {"lg Ee", 0.0001, "0.0001 Ee"}, {"%G EEE", 0.5f, "0.5 EEE"},
+	};
+	check(rows);
+}
+
+} // namespace

@@ -1,0 +1,113 @@
+// The decimal places search: the fewest decimals (or significant digits)
+// at which a real written out and read back lies within 1e-9 of itself.
+#include <gtest/gtest.h>
+
+#include <float.h>
+#include <math.h>
+
+#include <limits>
+#include <string>
+
+#include "console.h"
+#include "kit.h"
+
+namespace {
+
+struct DoubleRow {
+	double value;
+	const char *spec;
+	int places;
+};
+
+const DoubleRow doubles[] = {
+        {112, "lf", 0},
+        {14, "lf", 0},
+        {0.0, "lf", 0},
+        {-0.0, "lf", 0},
+        {0.5, "lf", 1},
+        {-2.25, "lf", 2},
+        {123.456, "lf", 3},
+        {12345.678, "lf", 3},
+        {1.0 / 3, "lf", 9},   // 8 decimals leave about 3.3e-9
+        {100.0 / 3, "lf", 9}, //
+        {1e-10, "lf", 0},     // zero lies within the tolerance
+        {5e-10, "lf", 0},
+        {1e-9, "lf", 9}, // zero is exactly 1e-9 away, which fails
+        {1.5e-9, "lf", 9},
+        {1000000000000000.125, "lf", 1},
+        {1e8 / 3, "lf", 9},  // 8 decimals read back as the neighbouring double
+        {1e10 / 3, "lf", 7}, // only the same double passes
+        {1e20, "lf", 0},
+        {0.5, "lg", 0},
+        {123.456, "le", 5},
+        {123.456, "lg", 6},
+        {100.0 / 3, "le", 10}, // ten significant digits are still too few
+        {100.0 / 3, "lg", 10},
+        // The other letters count as their lower-case twins do.
+        {-2.25, "lF", 2},
+        {123.456, "lE", 5},
+        {123.456, "LG", 6},
+        {DBL_MAX, "lf", 0},
+        {-DBL_MAX, "lf", 0},
+        {DBL_TRUE_MIN, "lf", 0},
+        {DBL_TRUE_MIN, "le", 0},
+};
+
+struct FloatRow {
+	float value;
+	const char *spec;
+	int places;
+};
+
+const FloatRow floats[] = {
+        {0.1f, "f", 1}, // compared as doubles it would need 9
+        {1.0f / 3, "f", 8},
+        {3.14159f, "f", 5},
+        {0.02f, "f", 2},
+        {112.0f, "e", 2},
+        {112.0f, "g", 3}, // precisions 0 to 2 give one or two significant
+                          // digits
+        {0.5f, "F", 1},
+        {112.0f, "E", 2},
+        {112.0f, "G", 3},
+        {FLT_MAX, "f", 0},
+        {1.0f / 3, "%8.3f", 8},
+};
+
+TEST(Vdec, DoublePlaces)
+{
+	for (const DoubleRow &r : doubles) {
+		int got = -1;
+		std::string out = Console::capture([&] { got = valio::vdec(&r.value, r.spec); });
+		EXPECT_EQ(got, r.places) << r.value << " " << r.spec;
+		EXPECT_EQ(out, "");
+	}
+}
+
+TEST(Vdec, FloatPlaces)
+{
+	for (const FloatRow &r : floats) {
+		// Only the four bytes of a float are there to read.
+		float value = r.value;
+		EXPECT_EQ(valio::vdec(&value, r.spec), r.places) << r.value << " " << r.spec;
+	}
+}
+
+TEST(Vdec, NotFiniteGivesNoPlaces)
+{
+	const double d[] = {std::numeric_limits<double>::infinity(),
+	                    -std::numeric_limits<double>::infinity(),
+	                    std::numeric_limits<double>::quiet_NaN(),
+	                    -std::numeric_limits<double>::quiet_NaN()};
+	for (double v : d)
+		for (const char *spec : {"lf", "le", "lg", "lE", "lG", "lF"})
+			EXPECT_EQ(valio::vdec(&v, spec), 0) << v << " " << spec;
+	const float f[] = {std::numeric_limits<float>::infinity(),
+	                   -std::numeric_limits<float>::infinity(),
+	                   std::numeric_limits<float>::quiet_NaN()};
+	for (float v : f)
+		for (const char *spec : {"f", "e", "g"})
+			EXPECT_EQ(valio::vdec(&v, spec), 0) << v << " " << spec;
+}
+
+} // namespace

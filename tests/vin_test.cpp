@@ -1,0 +1,599 @@
+// Prompted value input: the question written, the value stored, and what
+// of standard input is left for the next question.
+#include <gtest/gtest.h>
+
+#include <float.h>
+#include <math.h>
+#include <stdint.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include <limits>
+#include <string>
+
+#include "console.h"
+#include "kit.h"
+#include "valio/valio.h"
+#include "vcode.h"
+
+namespace {
+
+// The destination, with guard bytes around whatever the code stores.
+struct Slot {
+	alignas(8) unsigned char b[48];
+
+	Slot() { memset(b, 0xA5, sizeof b); }
+	template <class T> explicit Slot(T v) : Slot() { memcpy(b, &v, sizeof v); }
+	template <class T> T as() const
+	{
+		T v;
+		memcpy(&v, b, sizeof v);
+		return v;
+	}
+	// Nothing written past the first n bytes.
+	bool untouched_after(size_t n) const
+	{
+		for (size_t i = n; i < sizeof b; ++i)
+			if (b[i] != 0xA5)
+				return false;
+		return true;
+	}
+};
+
+struct Asked {
+	std::string out;
+	std::string rest;
+	Slot slot;
+};
+
+Asked ask(const std::string &input, const char *spec, double def, const char *unit = "",
+          Slot slot = Slot(), const char *prompt = "Q")
+{
+	Asked a;
+	a.slot = slot;
+	Console con(input);
+	vin(prompt, a.slot.b, spec, def, unit);
+	a.out = con.out();
+	a.rest = con.rest();
+	return a;
+}
+
+// The stored value as a 64-bit integer, read as the type of the code.
+int64_t stored(const Slot &s, int8_t code)
+{
+	switch (code) {
+	case 0: return s.as<char>();
+	case 2: return s.as<int8_t>();
+	case 3: return s.as<uint8_t>();
+	case 4: return s.as<int16_t>();
+	case 5: return s.as<uint16_t>();
+	case 6: return s.as<int32_t>();
+	case 7: return s.as<uint32_t>();
+	default: return INT64_MIN;
+	}
+}
+
+TEST(Vin, Question)
+{
+	Asked a = ask("", "d", 14.0, "", Slot(), "Number of divisions");
+	EXPECT_EQ(a.out, "Number of divisions [14] ? ");
+	a = ask("", "lf", 2.5, "mm", Slot(), "Length");
+	EXPECT_EQ(a.out, "Length [2.5 mm] ? ");
+	a = ask("", "lf", 112.0, "", Slot(), "Diameter of mounting circle");
+	EXPECT_EQ(a.out, "Diameter of mounting circle [112] ? ");
+	a = ask("", "ld", 1234567, "steps");
+	EXPECT_EQ(a.out, "Q [1,234,567 steps] ? ");
+	a = ask("", "le", 12345, "Hz");
+	EXPECT_EQ(a.out, "Q [12.345 E3 Hz] ? ");
+	a = ask("", "lf", 1234.5, "sq. ft");
+	EXPECT_EQ(a.out, "Q [1,234.5 sq. ft] ? ");
+	a = ask("", "lf feet", 2.5, "");
+	EXPECT_EQ(a.out, "Q [2.5 feet] ? ");
+	// The prompt is written as it is, never read as a format.
+	a = ask("", "d", 1, "", Slot(), "100% %s");
+	EXPECT_EQ(a.out, "100% %s [1] ? ");
+}
+
+// One line under the specification and the default: what is stored, and
+// the line left unread.
+struct IntRow {
+	const char *spec;
+	double def;
+	const char *line;
+	int64_t value;
+};
+
+void check_ints(const IntRow *rows, size_t n)
+{
+	for (size_t i = 0; i < n; ++i) {
+		const IntRow &r = rows[i];
+		int8_t code = valio::vcode(r.spec);
+		std::string input = std::string(r.line) + "next\n";
+		Asked a = ask(input, r.spec, r.def);
+		EXPECT_EQ(stored(a.slot, code), r.value) << r.spec << " [" << r.line << "]";
+		EXPECT_TRUE(a.slot.untouched_after(valio::vsize(code)))
+		        << r.spec << " [" << r.line << "]";
+		EXPECT_EQ(a.rest, "next\n") << r.spec << " [" << r.line << "]";
+	}
+}
+
+template <size_t N> void check_ints(const IntRow (&rows)[N])
+{
+	check_ints(rows, N);
+}
+
+TEST(Vin, IntegerLines)
+{
+	const IntRow rows[] = {
+	        {"d", 14, "\n", 14},
+	        {"d", 14, "12\n", 12},
+	        {"d", 14, "abc\n", 14},
+	        {"d", 14, "7x\n", 7},
+	        {"d", 14, "     \n", 14},
+	        {"d", 14, "-\n", 14},
+	        {"d", 14, "40000\n", -25536},
+	        {"d", 14, "12abc\n", 12},
+	        {"d", 14, "  12  \n", 12},
+	        {"d", 14, "12.7\n", 12},
+	        {"d", 14, "-5\n", -5},
+	        {"d", 14, "+5\n", 5},
+	        {"d", 14, "+\n", 14},
+	        {"d", 14, "- 5\n", 14},
+	        {"d", 14, "--5\n", 14},
+	        {"d", 14, ".5\n", 14},
+	        {"d", 14, "70000\n", 4464},
+	        {"d", 14, "-32768\n", -32768},
+	        {"d", 14, "32768\n", -32768},
+	        {"i", 14, "123\n", 123},
+	        {"u", 14, "-1\n", 65535},
+	        {"u", 14, "65536\n", 0},
+	        {"u", 14, "-65535\n", 1},
+	        {"lu", 14, "-1\n", 4294967295},
+	        {"hu", 14, "-1\n", 255},
+	        {"hu", 14, "300\n", 44},
+	        {"hd", 14, "200\n", -56},
+	        {"hd", 14, "-129\n", 127},
+	        {"ld", 14, "3000000000\n", -1294967296},
+	        {"ld", 14, "-2147483648\n", -2147483648},
+	        {"lu", 14, "4294967296\n", 0},
+	        {"lu", 14, "4294967301\n", 5},
+	        // Hexadecimal is not read: the number stops at the x.
+	        {"d", 14, "0x10\n", 0},
+	        {"lu", 14, "0x10\n", 0},
+	        {"d", 14, "x10\n", 14},
+	        // Blanks before a number: space, tab, vertical tab, form feed,
+	        // carriage return; nothing else.
+	        {"d", 14, " \t\v\f\r12\n", 12},
+	        {"ld", 14, "\t-7\n", -7},
+	        {"d", 14, "\b12\n", 14},
+	        {"d", 14, "\r\n", 14},
+	        // A character is a number here.
+	        {"c", 65, "\n", 'A'},
+	        {"c", 65, " x\n", ' '},
+	        {"c", 65, "xyz\n", 'x'},
+	        {"c", 65, "\t\n", '\t'},
+	        {"%c", 66, "\n", 'B'},
+	};
+	check_ints(rows);
+}
+
+TEST(Vin, HugeNumbersWrapToTheLowBits)
+{
+	// The low bits of the exact value, however many digits: no saturation.
+	// 12345678901234567890123 = 0x29D42B64E76714244CB (low 32 bits 0x7142_44CB).
+	const IntRow rows[] = {
+	        {"ld", 0, "12345678901234567890123\n", 1900168395},
+	        {"lu", 0, "12345678901234567890123\n", 1900168395},
+	        {"d", 0, "12345678901234567890123\n", 17611},
+	        {"u", 0, "12345678901234567890123\n", 17611},
+	        {"hd", 0, "12345678901234567890123\n", -53},
+	        {"hu", 0, "12345678901234567890123\n", 203},
+	        {"ld", 0, "-12345678901234567890123\n", -1900168395},
+	        {"lu", 0, "-12345678901234567890123\n", 2394798901},
+	        {"d", 0, "-12345678901234567890123\n", -17611},
+	        {"hu", 0, "-12345678901234567890123\n", 53},
+	        {"ld", 0, "99999999999999999999999\n", -159383553},
+	        {"lu", 0, "99999999999999999999999\n", 4135583743},
+	        {"d", 0, "99999999999999999999999\n", -1},
+	        {"hd", 0, "99999999999999999999999\n", -1},
+	        // Beyond 64 bits: 2^64 + 1, and 39 digits, the longest line.
+	        {"lu", 0, "18446744073709551617\n", 1},
+	        {"lu", 0, "123456789012345678901234567890123456789\n", 2923004181},
+	        {"ld", 0, "123456789012345678901234567890123456789\n", -1371963115},
+	        {"d", 0, "123456789012345678901234567890123456789\n", -32491},
+	        {"hd", 0, "123456789012345678901234567890123456789\n", 21},
+	};
+	check_ints(rows);
+}
+
+TEST(Vin, IntegerDefaults)
+{
+	struct Row {
+		const char *spec;
+		double def;
+		const char *shown;
+		int64_t value;
+	};
+	const Row rows[] = {
+	        {"d", 2.9, "2", 2},
+	        {"d", -2.9, "-2", -2},
+	        {"d", 70000.0, "4,464", 4464},
+	        {"u", 70000.0, "4,464", 4464},
+	        {"u", -1.0, "65,535", 65535},
+	        {"ld", 3000000000.0, "-1,294,967,296", -1294967296},
+	        {"lu", 3000000000.0, "3,000,000,000", 3000000000},
+	        {"hd", 300.0, "44", 44},
+	        {"hu", 300.0, "44", 44},
+	        {"hd", 200.0, "-56", -56},
+	        {"hu", 200.0, "200", 200},
+	        {"lu", -1.0, "4,294,967,295", 4294967295},
+	        {"ld", -0.5, "0", 0},
+	        {"ld", 1e18, "-1,486,618,624", -1486618624},
+	        {"lu", -9e18, "494,665,728", 494665728},
+	        {"c", 65.0, "A", 'A'},
+	        {"c", 321.0, "A", 'A'},
+	};
+	for (const Row &r : rows) {
+		int8_t code = valio::vcode(r.spec);
+		Asked a = ask("", r.spec, r.def);
+		EXPECT_EQ(a.out, std::string("Q [") + r.shown + "] ? ") << r.spec << " " << r.def;
+		EXPECT_EQ(stored(a.slot, code), r.value) << r.spec << " " << r.def;
+		EXPECT_TRUE(a.slot.untouched_after(valio::vsize(code))) << r.spec;
+	}
+}
+
+struct RealRow {
+	const char *spec;
+	double def;
+	const char *line;
+	double value; // a float row stores the float nearest to it
+};
+
+TEST(Vin, RealLines)
+{
+	const double inf = std::numeric_limits<double>::infinity();
+	const RealRow rows[] = {
+	        {"lf", 112, "\n", 112},
+	        {"lf", 112, "1e3\n", 1000},
+	        {"lf", 112, "x\n", 112},
+	        {"lf", 112, "1e400\n", inf},
+	        {"lf", 112, "-1e400\n", -inf},
+	        {"lf", 112, "1e-400\n", 0},
+	        {"lf", 112, ".5\n", 0.5},
+	        {"lf", 112, "-.5\n", -0.5},
+	        {"lf", 112, "5.\n", 5},
+	        {"lf", 112, "+2.5\n", 2.5},
+	        {"lf", 112, ".\n", 112},
+	        {"lf", 112, "-\n", 112},
+	        {"lf", 112, "e5\n", 112},
+	        {"lf", 112, "1e\n", 1},
+	        {"lf", 112, "1e+\n", 1},
+	        {"lf", 112, "1.5e-3x\n", 0.0015},
+	        {"lf", 112, "2.5E2\n", 250},
+	        {"lf", 112, "12,5\n", 12},
+	        {"lf", 112, "  \t2.5 mm\n", 2.5},
+	        {"lf", 112, "\v\f\r7\n", 7},
+	        {"lf", 112, "0x10\n", 0},
+	        {"lf", 112, "0x1p3\n", 0},
+	        {"lf", 112, "inf\n", 112},
+	        {"lf", 112, "-inf\n", 112},
+	        {"lf", 112, "infinity\n", 112},
+	        {"lf", 112, "nan\n", 112},
+	        {"lf", 112, "NAN\n", 112},
+	        {"lf", 112, "   \n", 112},
+	        // Every real letter reads the same way.
+	        {"le", 1, "2.5e1\n", 25},
+	        {"lE", 1, "2.5e1\n", 25},
+	        {"lF", 1, "2.5e1\n", 25},
+	        {"lg", 1, "2.5e1\n", 25},
+	        {"LG", 1, "2.5e1\n", 25},
+	        {"f", 1, "2.5e1\n", 25},
+	        {"e", 1, "2.5e1\n", 25},
+	        {"E", 1, "2.5e1\n", 25},
+	        {"F", 1, "2.5e1\n", 25},
+	        {"g", 1, "2.5e1\n", 25},
+	        {"G", 1, "-2.5E-1\n", -0.25},
+	        {"f", 0.1, "\n", 0.1},
+	        {"f", 0.1, "inf\n", 0.1},
+	        {"f", 0.1, "0x10\n", 0},
+	        {"f", 1, "1e39\n", inf}, // beyond the float range: an infinite float
+	        {"f", 1, "-1e39\n", -inf},
+	        {"f", 1, "3.4028235e38\n", FLT_MAX},
+	        {"f", 1, "1e-50\n", 0},
+	};
+	for (const RealRow &r : rows) {
+		Asked a = ask(std::string(r.line) + "next\n", r.spec, r.def);
+		if (valio::vcode(r.spec) == 8) {
+			float want = static_cast<float>(r.value);
+			EXPECT_EQ(a.slot.as<float>(), want) << r.spec << " [" << r.line << "]";
+			EXPECT_TRUE(a.slot.untouched_after(4)) << r.spec << " [" << r.line << "]";
+		} else {
+			EXPECT_EQ(a.slot.as<double>(), r.value) << r.spec << " [" << r.line << "]";
+		}
+		EXPECT_EQ(a.rest, "next\n") << r.spec << " [" << r.line << "]";
+	}
+}
+
+TEST(Vin, RealDefaults)
+{
+	Asked a = ask("", "f", 0.1);
+	EXPECT_EQ(a.out, "Q [0.1] ? ");
+	EXPECT_EQ(a.slot.as<float>(), 0.1f);
+	EXPECT_TRUE(a.slot.untouched_after(4));
+	a = ask("", "lf", 112.0);
+	EXPECT_EQ(a.out, "Q [112] ? ");
+	EXPECT_EQ(a.slot.as<double>(), 112.0);
+	a = ask("", "lf", 1.0 / 3);
+	EXPECT_EQ(a.out, "Q [0.333333333] ? ");
+	EXPECT_EQ(a.slot.as<double>(), 1.0 / 3);
+	a = ask("", "f", 1.0 / 3);
+	EXPECT_EQ(a.slot.as<float>(), 1.0f / 3);
+	a = ask("", "e", 12345);
+	EXPECT_EQ(a.out, "Q [12.345 E3] ? ");
+	a = ask("", "%8.3lf", 2.5, "mm");
+	EXPECT_EQ(a.out, "Q [   2.500 mm] ? ");
+}
+
+TEST(Vin, FloatRoundedOnceFromTheText)
+{
+	// Just above the midpoint between 1 and the next float: through a
+	// double the excess is lost and the tie goes to 1.
+	const char *text = "1.00000005960464477539062501";
+	ASSERT_NE(strtof(text, nullptr), static_cast<float>(strtod(text, nullptr)));
+	Asked a = ask(std::string(text) + "\n", "f", 0);
+	EXPECT_EQ(a.slot.as<float>(), strtof(text, nullptr));
+	EXPECT_EQ(a.slot.as<float>(), nextafterf(1.0f, 2.0f));
+}
+
+TEST(Vin, Text)
+{
+	char abc[40] = "abc";
+	Slot s;
+	memcpy(s.b, abc, sizeof abc);
+	Asked a = ask("\n", "s", 5, "mm", s);
+	EXPECT_EQ(a.out, "Q [abc] ? ");
+	EXPECT_STREQ(reinterpret_cast<const char *>(a.slot.b), "abc");
+	a = ask("xyz\nnext\n", "s", 5, "", s);
+	EXPECT_STREQ(reinterpret_cast<const char *>(a.slot.b), "xyz");
+	EXPECT_EQ(a.rest, "next\n");
+	a = ask("  \n", "s", 5, "", s);
+	EXPECT_STREQ(reinterpret_cast<const char *>(a.slot.b), "  ");
+	a = ask("", "%20s", 5, "", s);
+	EXPECT_EQ(a.out, "Q [abc] ? ");
+	EXPECT_STREQ(reinterpret_cast<const char *>(a.slot.b), "abc");
+
+	std::string longest(39, 'w');
+	a = ask(longest + "\nnext\n", "s", 0, "", s);
+	EXPECT_EQ(std::string(reinterpret_cast<const char *>(a.slot.b)), longest);
+	EXPECT_TRUE(a.slot.untouched_after(40));
+	EXPECT_EQ(a.rest, "next\n");
+	a = ask(longest + "w\nnext\n", "s", 0, "", s);
+	EXPECT_STREQ(reinterpret_cast<const char *>(a.slot.b), "abc");
+	EXPECT_EQ(a.rest, "next\n");
+}
+
+TEST(Vin, NewlineInTheSpecification)
+{
+	Asked a = ask("12\n", "d\n", 14);
+	EXPECT_EQ(a.out, "Q [14\n] ? ");
+	EXPECT_EQ(a.slot.as<int16_t>(), 12);
+	a = ask("", "lf\n", 2.5, "mm");
+	EXPECT_EQ(a.out, "Q [2.5\n mm] ? ");
+	EXPECT_EQ(a.slot.as<double>(), 2.5);
+}
+
+TEST(Vin, CannotClassify)
+{
+	for (const char *spec : {"x", "", "hx"}) {
+		Asked a = ask("12\nmore\n", spec, 14, "mm", Slot(int16_t{77}));
+		EXPECT_EQ(a.out, "Q [cf ERROR\nVIN ERROR\n") << spec;
+		EXPECT_EQ(a.rest, "12\nmore\n") << spec;
+		EXPECT_EQ(a.slot.as<int16_t>(), 77) << spec;
+		EXPECT_TRUE(a.slot.untouched_after(2)) << spec;
+	}
+}
+
+TEST(Vin, TooLongToUse)
+{
+	// A specification or a unit beyond 63 characters: nothing is read.
+	std::string spec(64, ' ');
+	spec[0] = 'd';
+	std::string unit(64, 'u');
+	Asked a = ask("12\n", spec.c_str(), 14, "", Slot(int16_t{77}));
+	EXPECT_EQ(a.out, "Q [VIN ERROR\n");
+	EXPECT_EQ(a.rest, "12\n");
+	EXPECT_EQ(a.slot.as<int16_t>(), 77);
+	a = ask("12\n", "d", 14, unit.c_str(), Slot(int16_t{77}));
+	EXPECT_EQ(a.out, "Q [VIN ERROR\n");
+	EXPECT_EQ(a.rest, "12\n");
+	EXPECT_EQ(a.slot.as<int16_t>(), 77);
+	// A caller's format whose text would not fit: refused before reading.
+	a = ask("12\n", "%999d", 14, "", Slot(int16_t{77}));
+	EXPECT_EQ(a.out, "Q [VIN ERROR\n");
+	EXPECT_EQ(a.rest, "12\n");
+	EXPECT_EQ(a.slot.as<int16_t>(), 77);
+	EXPECT_TRUE(a.slot.untouched_after(2));
+	// At 63 characters both are used.
+	unit.pop_back();
+	a = ask("12\n", "d", 14, unit.c_str());
+	EXPECT_EQ(a.out, "Q [14 " + unit + "] ? ");
+	EXPECT_EQ(a.slot.as<int16_t>(), 12);
+}
+
+TEST(Vin, EndOfInputStoresDefaults)
+{
+	struct Row {
+		const char *spec;
+		double def;
+		int64_t value;
+	};
+	const Row rows[] = {{"c", 65, 'A'},         {"hd", 200, -56}, {"hu", 200, 200},
+	                    {"d", 14, 14},          {"u", -1, 65535}, {"ld", -7, -7},
+	                    {"lu", 3e9, 3000000000}};
+	for (const Row &r : rows) {
+		Asked a = ask("", r.spec, r.def);
+		EXPECT_EQ(stored(a.slot, valio::vcode(r.spec)), r.value) << r.spec;
+	}
+	EXPECT_EQ(ask("", "lf", 112).slot.as<double>(), 112.0);
+	EXPECT_EQ(ask("", "f", 0.1).slot.as<float>(), 0.1f);
+	char abc[40] = "abc";
+	Slot s;
+	memcpy(s.b, abc, sizeof abc);
+	EXPECT_STREQ(reinterpret_cast<const char *>(ask("", "s", 0, "", s).slot.b), "abc");
+
+	// Nothing is echoed, so the questions follow one another on one line.
+	int16_t n = 0;
+	double d = 0;
+	std::string out = Console::capture([&] {
+		vin("Number of divisions", &n, "d", 14, "");
+		vin("Diameter of mounting circle", &d, "lf", 112, "");
+	});
+	EXPECT_EQ(out, "Number of divisions [14] ? Diameter of mounting circle [112] ? ");
+	EXPECT_EQ(n, 14);
+	EXPECT_EQ(d, 112.0);
+}
+
+TEST(Vin, LastLineWithoutNewline)
+{
+	Asked a = ask("12", "d", 14);
+	EXPECT_EQ(a.slot.as<int16_t>(), 12);
+	a = ask("2.5", "lf", 1);
+	EXPECT_EQ(a.slot.as<double>(), 2.5);
+	char abc[40] = "abc";
+	Slot s;
+	memcpy(s.b, abc, sizeof abc);
+	a = ask("xyz", "s", 0, "", s);
+	EXPECT_STREQ(reinterpret_cast<const char *>(a.slot.b), "xyz");
+}
+
+TEST(Vin, LongLineRefusedWhole)
+{
+	// 40 characters: read to its end, refused, the default stored; the next
+	// question gets the next line.
+	std::string forty = "1234567890123456789012345678901234567890";
+	int16_t first = 0, second = 0;
+	double third = 0;
+	std::string out = Console::capture(
+	        [&] {
+		        vin("A", &first, "d", 14, "");
+		        vin("B", &second, "d", 14, "");
+		        vin("C", &third, "lf", 1, "");
+	        },
+	        forty + std::string("\n5\n").append(1000, '7') + "\n");
+	EXPECT_EQ(out, "A [14] ? B [14] ? C [1] ? ");
+	EXPECT_EQ(first, 14);
+	EXPECT_EQ(second, 5);
+	EXPECT_EQ(third, 1.0);
+
+	Asked a = ask(forty + "\nnext\n", "ld", 7);
+	EXPECT_EQ(a.slot.as<int32_t>(), 7);
+	EXPECT_EQ(a.rest, "next\n");
+	a = ask(std::string("2.5").append(37, ' ') + "\nnext\n", "lf", 7);
+	EXPECT_EQ(a.slot.as<double>(), 7.0);
+	EXPECT_EQ(a.rest, "next\n");
+	a = ask(forty, "c", 65);
+	EXPECT_EQ(a.slot.as<char>(), 'A');
+	EXPECT_EQ(a.rest, "");
+
+	// 39 characters are a line like any other.
+	a = ask(std::string("2.5").append(36, ' ') + "\nnext\n", "lf", 7);
+	EXPECT_EQ(a.slot.as<double>(), 2.5);
+	EXPECT_EQ(a.rest, "next\n");
+	a = ask(std::string("1").append(38, '0') + "\n", "lf", 7);
+	EXPECT_EQ(a.slot.as<double>(), 1e38);
+}
+
+// The pure routines behind vin.
+TEST(Vscan, Table)
+{
+	struct Row {
+		const char *line;
+		int8_t code;
+		bool ok;
+		int64_t value;
+	};
+	const Row rows[] = {
+	        {"", 0, false, 0},
+	        {" ", 0, true, ' '},
+	        {"", 4, false, 0},
+	        {"7x", 4, true, 7},
+	        {"-", 4, false, 0},
+	        {"+", 7, false, 0},
+	        {"40000", 4, true, -25536},
+	        {"-1", 5, true, 65535},
+	        {"-1", 3, true, 255},
+	        {"300", 2, true, 44},
+	        {"0x10", 6, true, 0},
+	        {"inf", 6, false, 0},
+	        {"\t\v\f\r 9", 7, true, 9},
+	        {"\b9", 7, false, 0},
+	        {"99999999999999999999999", 7, true, 4135583743},
+	};
+	for (const Row &r : rows) {
+		Slot s;
+		bool ok = valio::vscan(r.line, strlen(r.line), s.b, r.code);
+		EXPECT_EQ(ok, r.ok) << "[" << r.line << "] " << int(r.code);
+		if (r.ok) {
+			EXPECT_EQ(stored(s, r.code), r.value)
+			        << "[" << r.line << "] " << int(r.code);
+		}
+		EXPECT_TRUE(s.untouched_after(r.ok ? valio::vsize(r.code) : 0)) << r.line;
+	}
+}
+
+TEST(Vscan, StopsAtTheGivenLength)
+{
+	// Only the first len characters are the line.
+	Slot s;
+	ASSERT_TRUE(valio::vscan("12345", 2, s.b, 4));
+	EXPECT_EQ(s.as<int16_t>(), 12);
+	ASSERT_TRUE(valio::vscan("2.5e3", 3, s.b, 9));
+	EXPECT_EQ(s.as<double>(), 2.5);
+	ASSERT_TRUE(valio::vscan("2.5e3", 4, s.b, 9));
+	EXPECT_EQ(s.as<double>(), 2.5);
+}
+
+TEST(Vdefault, Table)
+{
+	struct Row {
+		int8_t code;
+		double def;
+		int64_t value;
+	};
+	const Row rows[] = {
+	        {0, 65.0, 'A'},
+	        {0, 65.9, 'A'},
+	        {2, 300.0, 44},
+	        {3, 300.0, 44},
+	        {2, 200.0, -56},
+	        {3, 200.0, 200},
+	        {3, -1.0, 255},
+	        {4, 2.9, 2},
+	        {4, -2.9, -2},
+	        {4, 70000.0, 4464},
+	        {5, 70000.0, 4464},
+	        {5, -1.0, 65535},
+	        {6, 3e9, -1294967296},
+	        {7, 3e9, 3000000000},
+	        {7, -1.0, 4294967295},
+	        {6, 4294967296.0 * 3 + 5, 5},
+	        {6, -4294967296.0 * 3 - 5, -5},
+	        {4, 9.2e18, 0}, // a multiple of 2^19
+	        {6, 1e18, -1486618624},
+	        {7, -9e18, 494665728},
+	};
+	for (const Row &r : rows) {
+		Slot s;
+		valio::vdefault(s.b, r.code, r.def);
+		EXPECT_EQ(stored(s, r.code), r.value) << int(r.code) << " " << r.def;
+		EXPECT_TRUE(s.untouched_after(valio::vsize(r.code))) << int(r.code) << " " << r.def;
+	}
+	Slot f, d;
+	valio::vdefault(f.b, 8, 0.1);
+	EXPECT_EQ(f.as<float>(), 0.1f);
+	EXPECT_TRUE(f.untouched_after(4));
+	valio::vdefault(d.b, 9, 0.1);
+	EXPECT_EQ(d.as<double>(), 0.1);
+}
+
+} // namespace

@@ -1,0 +1,346 @@
+// The value display: whole vpr() calls through the public header, and the
+// separator pass on its own.
+#include <gtest/gtest.h>
+
+#include <float.h>
+#include <stdint.h>
+#include <string.h>
+
+#include <string>
+
+#include "console.h"
+#include "kit.h"
+#include "show.h"
+#include "valio/valio.h"
+
+namespace {
+
+// The widest double in fixed notation, with its separators.
+const char dbl_max[] =
+        "179,769,313,486,231,570,814,527,423,731,704,356,798,070,567,525,844,996,598,917,476,"
+        "803,157,260,780,028,538,760,589,558,632,766,878,171,540,458,953,514,382,464,234,321,"
+        "326,889,464,182,768,467,546,703,537,516,986,049,910,576,551,282,076,245,490,090,389,"
+        "328,944,075,868,508,455,133,942,304,583,236,903,222,948,165,808,559,332,123,348,274,"
+        "797,826,204,144,723,168,738,177,180,919,299,881,250,404,026,184,124,858,368";
+
+struct Row {
+	const char *spec;
+	double value;
+	const char *shown;
+};
+
+void check(const Row *rows, size_t n)
+{
+	for (size_t i = 0; i < n; ++i)
+		EXPECT_EQ(show(rows[i].value, rows[i].spec), rows[i].shown)
+		        << rows[i].spec << " " << rows[i].value;
+}
+
+template <size_t N> void check(const Row (&rows)[N])
+{
+	check(rows, N);
+}
+
+TEST(Vpr, WorkedExamples)
+{
+	const Row rows[] = {
+	        {"d", 14, "14"},
+	        {"d", 12345, "12,345"},
+	        {"u", 65535, "65,535"},
+	        {"ld", -1234567, "-1,234,567"},
+	        {"lu", 4294967295.0, "4,294,967,295"},
+	        {"%8d", 1234, "    1,234"},
+	        {"hd", 100, "100"},
+	        {"c", 65, "A"},
+	        {"lf", 112.0, "112"},
+	        {"lf", 1234567.25, "1,234,567.25"},
+	        {"lf", 1.0 / 3, "0.333333333"},
+	        {"lf", 1e-12, "0"},
+	        {"f", 0.1f, "0.1"},
+	        {"g", 1234567.0f, "1,234,567"},
+	        {"%8.3lf\n", 1234.5678, "1,234.568\n"},
+	        {"le", 12345.0, "12.345 E3"},
+	};
+	check(rows);
+	EXPECT_EQ(show("x", 1234, "d\n"), "x = 1,234\n");
+}
+
+TEST(Vpr, NamePart)
+{
+	EXPECT_EQ(show("", 14, "d"), "14");
+	EXPECT_EQ(show("n", 14, "d"), "n = 14");
+	EXPECT_EQ(show("Disk diameter", 2.5, "lf\n"), "Disk diameter = 2.5\n");
+	// The name is written as it is, never read as a format.
+	EXPECT_EQ(show("100% %d %s", 7, "d"), "100% %d %s = 7");
+	std::string longname(300, 'n');
+	EXPECT_EQ(show(longname.c_str(), 7, "d"), longname + " = 7");
+}
+
+TEST(Vpr, NoSeparatorsForCodesZeroToThree)
+{
+	const Row rows[] = {
+	        {"hu", 200, "200"}, {"hd", -56, "-56"},        {"hd", -128, "-128"},
+	        {"hu", 255, "255"}, {"%8hd", 100, "     100"}, {"%-5hu", 200, "200  "},
+	        {"c", '7', "7"},    {"%5c", '1', "    1"},
+	};
+	check(rows);
+	char text[] = "1234567";
+	EXPECT_EQ(Console::capture([&] { vpr("", text, "s"); }), "1234567");
+	EXPECT_EQ(Console::capture([&] { vpr("", text, "%10s"); }), "   1234567");
+}
+
+TEST(Vpr, SeparatorsForCodesFourToNine)
+{
+	const Row rows[] = {
+	        {"d", 1000, "1,000"},
+	        {"d", 999, "999"},
+	        {"d", -32768, "-32,768"},
+	        {"i", 32767, "32,767"},
+	        {"u", 1000, "1,000"},
+	        {"ld", -2147483648.0, "-2,147,483,648"},
+	        {"li", 2147483647, "2,147,483,647"},
+	        {"lu", 1000000, "1,000,000"},
+	        {"f", 1234.5f, "1,234.5"},
+	        {"lf", 1234.5, "1,234.5"},
+	        {"lf", 123456.125, "123,456.125"},
+	        {"lg", 299792458, "299,792,458"},
+	        {"%08d", 1234, "00,001,234"},
+	        {"%+d", 1234, "+1,234"},
+	};
+	check(rows);
+}
+
+TEST(Vpr, FieldWidthAndSign)
+{
+	const Row rows[] = {
+	        {"%8d", 1234, "    1,234"}, // the separator widens the field
+	        {"%-8d", 1234, "1,234    "},
+	        {"d", -123, "-123"}, // never between the sign and the first digit
+	        {"ld", -123456, "-123,456"},
+	        {"%8d", -1234, "   -1,234"},
+	        {"%8ld", -123456, " -123,456"},
+	        {"%-10lu", 1234567, "1,234,567   "},
+	};
+	check(rows);
+}
+
+TEST(Vpr, RealDecimals)
+{
+	const Row rows[] = {
+	        {"8.3lf", 2.5, "2.5"}, // without "%" width and precision go
+	        {"%8.3lf", 2.5, "   2.500"},
+	        {"8.3lf\n", 112, "112\n"},
+	        {"lf", 112.0, "112"},
+	        {"lf", 1e9, "1,000,000,000"},
+	        {"lf", 1e-12, "0"},
+	        {"lf", -1e-12, "-0"},
+	        {"lf", 0.0, "0"},
+	        {"lf", -2.25, "-2.25"},
+	        {"%lf", 112.0, "112.000000"},
+	        {"%.2lf", 1234567.25, "1,234,567.25"},
+	        {"Lf", 0.5, "0.5"},
+	        {"lF", 1234.5, "1,234.5"},
+	        {"f", 3.14159f, "3.14159"},
+	        {"lg", 0.0001, "0.0001"},
+	        // No precision up to 9 reproduces it: ten significant digits.
+	        {"lg", 100.0 / 3, "33.33333333"},
+	};
+	check(rows);
+}
+
+TEST(Vpr, NewlineWrittenOnce)
+{
+	const Row rows[] = {
+	        {"lf\n", 2.5, "2.5\n"},
+	        {"\nlf", 2.5, "2.5\n"}, // a newline before the real
+	                                // letter goes to the end
+	        {"%.1lf\n", 2.5, "2.5\n"},
+	        {"d\n", 1234, "1,234\n"},
+	        {"%d\n", 1234, "1,234\n"},
+	        {"hd\n", 5, "5\n"},
+	        {"c\n", 'x', "x\n"},
+	        {"le\n", 12345, "12.345 E3\n"},
+	};
+	check(rows);
+}
+
+TEST(Vpr, UnitAfterTheNumber)
+{
+	// A ".", an "e" or a digit of the unit is not part of the number.
+	const Row rows[] = {
+	        {"lf feet", 2.5, "2.5 feet"},
+	        {"d m2", 1234, "1,234 m2"},
+	        {"lf ft.", 1234.5, "1,234.5 ft."},
+	        {"lf ft.", 1234, "1,234 ft."},
+	        {"d yd.", 1234, "1,234 yd."},
+	        // Literal text before a "%" directive is not grouped either.
+	        {"n = %d", 1234, "n = 1,234"},
+	        {"1000 %d", 1234, "1000 1,234"},
+	        {"%d%%", 1234, "1,234%"},
+	        {"100%% of %lf", 1234.5, "100% of 1,234.500000"},
+	        {"lf .5", 1234, "1,234 .5"},
+	        {"d mm", 1234, "1,234 mm"},
+	        {"lf m2", 1234567.25, "1,234,567.25 m2"},
+	        {"%lf feet", 2.5, "2.500000 feet"},
+	        {"lf Em\n", 1e9, "1,000,000,000 Em\n"},
+	        {"f e", 12345, "12,345 e"},
+	        {"ld 1000", 1234, "1,234 1000"},
+	};
+	check(rows);
+}
+
+TEST(Vpr, CannotClassify)
+{
+	int16_t v = 1234;
+	for (const char *spec : {"x", "", "hx", "D", "%%"}) {
+		EXPECT_EQ(Console::capture([&] { vpr("name", &v, spec); }), "cf ERROR\nvpr ERROR\n")
+		        << spec;
+	}
+}
+
+// Every value under a specification without "%" is shown whole.
+TEST(Vpr, WidestValuesShownWhole)
+{
+	EXPECT_EQ(show(DBL_MAX, "lf"), dbl_max);
+	EXPECT_EQ(show(-DBL_MAX, "lf"), std::string("-") + dbl_max);
+	EXPECT_EQ(show("x", -DBL_MAX, "Lf kg\n"), std::string("x = -") + dbl_max + " kg\n");
+	EXPECT_EQ(show(DBL_MAX, "lF"), dbl_max);
+	EXPECT_EQ(show(DBL_MAX, "%lf"), std::string(dbl_max).append(".000000"));
+	EXPECT_EQ(show(FLT_MAX, "f"), "340,282,346,638,528,859,811,704,183,484,516,925,440");
+	EXPECT_EQ(show(-FLT_MAX, "F"), "-340,282,346,638,528,859,811,704,183,484,516,925,440");
+	EXPECT_EQ(show(1e30, "lf"), "1,000,000,000,000,000,019,884,624,838,656");
+	EXPECT_EQ(show(DBL_TRUE_MIN, "lf"), "0");
+
+	char text[200];
+	memset(text, 't', sizeof text - 1);
+	text[sizeof text - 1] = 0;
+	EXPECT_EQ(Console::capture([&] { vpr("", text, "s"); }), text);
+}
+
+TEST(Vpr, CallersFormatThatDoesNotFit)
+{
+	// Refused whole: not a truncated number, not even the name.
+	int16_t n = 1234;
+	double third = 1.0 / 3;
+	char text[] = "abc";
+	EXPECT_EQ(Console::capture([&] { vpr("n", &n, "%999d"); }), "vpr ERROR\n");
+	EXPECT_EQ(Console::capture([&] { vpr("n", &third, "%.999lf"); }), "vpr ERROR\n");
+	EXPECT_EQ(Console::capture([&] { vpr("n", &third, "%999.3lf\n"); }), "vpr ERROR\n");
+	EXPECT_EQ(Console::capture([&] { vpr("n", text, "%999s"); }), "vpr ERROR\n");
+	EXPECT_EQ(Console::capture([&] { vpr("n", &n, "%999hd"); }), "vpr ERROR\n");
+	double big = DBL_MAX;
+	EXPECT_EQ(Console::capture([&] { vpr("n", &big, "%.300lf"); }), "vpr ERROR\n");
+
+	// At the edge of the value text: the separator must fit too.
+	const size_t room = valio::VTEXT - 1;
+	std::string fits = std::string("%").append(std::to_string(room - 1)).append("d");
+	std::string over = std::string("%").append(std::to_string(room)).append("d");
+	EXPECT_EQ(Console::capture([&] { vpr("", &n, fits.c_str()); }),
+	          std::string(room - 5, ' ') + "1,234");
+	EXPECT_EQ(Console::capture([&] { vpr("n", &n, over.c_str()); }), "vpr ERROR\n");
+	int16_t small = 12;
+	EXPECT_EQ(Console::capture([&] { vpr("", &small, over.c_str()); }),
+	          std::string(room - 2, ' ') + "12");
+}
+
+TEST(Vpr, LongSpecification)
+{
+	// Specifications hold at most 63 characters.
+	int16_t n = 1234;
+	double d = 2.5;
+	std::string d63 = std::string("d").append(62, ' ');
+	std::string d64 = d63 + " ";
+	std::string lf63 = std::string("lf").append(61, ' ');
+	std::string lf64 = lf63 + " ";
+	EXPECT_EQ(Console::capture([&] { vpr("", &n, d63.c_str()); }),
+	          std::string("1,234").append(62, ' '));
+	EXPECT_EQ(Console::capture([&] { vpr("n", &n, d64.c_str()); }), "vpr ERROR\n");
+	EXPECT_EQ(Console::capture([&] { vpr("", &d, lf63.c_str()); }),
+	          std::string("2.5").append(61, ' '));
+	EXPECT_EQ(Console::capture([&] { vpr("d", &d, lf64.c_str()); }), "vpr ERROR\n");
+	std::string pct = std::string("%lf").append(61, 'x');
+	EXPECT_EQ(Console::capture([&] { vpr("d", &d, pct.c_str()); }), "vpr ERROR\n");
+}
+
+TEST(Vpr, ValueLeftAsItWas)
+{
+	const double d = 1234567.25;
+	const float f = 0.1f;
+	const int32_t l = -1234567;
+	Console::capture([&] {
+		vpr("", &d, "lf");
+		vpr("", &f, "e");
+		vpr("", &l, "ld");
+	});
+	EXPECT_EQ(d, 1234567.25);
+	EXPECT_EQ(f, 0.1f);
+	EXPECT_EQ(l, -1234567);
+}
+
+// The separator pass alone, on texts as the formatted output writes them.
+struct GroupRow {
+	const char *before;
+	const char *after;
+	size_t end; // where the number ends; 0 for the whole text
+};
+
+TEST(Vgroup, Table)
+{
+	const GroupRow rows[] = {
+	        {"1234", "1,234", 0},
+	        {"1234567", "1,234,567", 0},
+	        {"1234567.25", "1,234,567.25", 0},
+	        {"-1234", "-1,234", 0},
+	        {"-123", "-123", 0},
+	        {"123", "123", 0},
+	        {"    1234", "    1,234", 0},
+	        {"00001234", "00,001,234", 0},
+	        {"1234 mm", "1,234 mm", 0},
+	        {"12 E3", "12 E3", 2},
+	        {"1000 E0", "1,000 E0", 4},
+	        {"", "", 0},
+	        {"abc", "abc", 0},
+	        {"inf", "inf", 0},
+	        {"1", "1", 0},
+	        {"-123456", "-123,456", 0},
+	        {"+1234", "+1,234", 0},
+	        {"1234.", "1,234.", 0},
+	        {".5", ".5", 0},
+	        {"1234567890123", "1,234,567,890,123", 0},
+	        {"999.9 E3", "999.9 E3", 5},
+	};
+	for (const GroupRow &r : rows) {
+		char buf[64];
+		strcpy(buf, r.before);
+		size_t len = strlen(buf);
+		size_t end = r.end ? r.end : len;
+		ASSERT_TRUE(valio::vgroup(buf, sizeof buf, &len, 0, end)) << r.before;
+		EXPECT_STREQ(buf, r.after) << r.before;
+		EXPECT_EQ(len, strlen(r.after)) << r.before;
+	}
+}
+
+TEST(Vgroup, OnlyInsideTheNumber)
+{
+	// The number in the middle of a text: neither side is touched.
+	char buf[64] = "12345 1234567 9999";
+	size_t len = strlen(buf);
+	ASSERT_TRUE(valio::vgroup(buf, sizeof buf, &len, 6, 13));
+	EXPECT_STREQ(buf, "12345 1,234,567 9999");
+	EXPECT_EQ(len, strlen(buf));
+}
+
+TEST(Vgroup, RefusesWhatDoesNotFit)
+{
+	// Room for the text and its terminator, not for a separator.
+	char buf[6] = "12345";
+	size_t len = 5;
+	EXPECT_FALSE(valio::vgroup(buf, sizeof buf, &len, 0, len));
+	EXPECT_EQ(buf[5], 0);
+	char wide[7] = "12345";
+	len = 5;
+	EXPECT_TRUE(valio::vgroup(wide, sizeof wide, &len, 0, len));
+	EXPECT_STREQ(wide, "12,345");
+}
+
+} // namespace
