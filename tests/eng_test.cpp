@@ -69,7 +69,7 @@ TEST(Eng, OtherVariant)
 	check(rows);
 }
 
-TEST(Eng, EdgeCases)
+TEST(Eng, MantissaAndExponent)
 {
 	const Row rows[] = {
 	        // An exponent that is already a multiple of three stays.
@@ -102,6 +102,9 @@ TEST(Eng, EdgeCases)
 	        {"%+le", 12345, "12.345 E3"},
 	        {"%-20.1e|", 12345.0f, "12.345 E3|"},
 	        {"%.0le", 0.00512, "5.12 E-3"},
+	        // Literal text before the directive stays as it is.
+	        {"at %le", 12345, "at 12.345 E3"},
+	        {"1000 %le", 999.9999999999999, "1000 1,000 E0"},
 	        // A unit follows the exponent.
 	        {"e mm\n", 12345.0f, "12.345 E3 mm\n"},
 	        {"%le kg", 12345, "12.345 E3 kg"},

@@ -89,6 +89,10 @@ TEST(Vin, Question)
 	EXPECT_EQ(a.out, "Q [1,234.5 sq. ft] ? ");
 	a = ask("", "lf feet", 2.5, "");
 	EXPECT_EQ(a.out, "Q [2.5 feet] ? ");
+	a = ask("", "%5d", 14, "", Slot(), "Count");
+	EXPECT_EQ(a.out, "Count [   14] ? ");
+	a = ask("", "c", 'y', "", Slot(), "Again");
+	EXPECT_EQ(a.out, "Again [y] ? ");
 	// The prompt is written as it is, never read as a format.
 	a = ask("", "d", 1, "", Slot(), "100% %s");
 	EXPECT_EQ(a.out, "100% %s [1] ? ");
@@ -587,6 +591,28 @@ TEST(Vdefault, Table)
 		valio::vdefault(s.b, r.code, r.def);
 		EXPECT_EQ(stored(s, r.code), r.value) << int(r.code) << " " << r.def;
 		EXPECT_TRUE(s.untouched_after(valio::vsize(r.code))) << int(r.code) << " " << r.def;
+	}
+	struct FloatRow {
+		double def;
+		float value;
+	};
+	const float inf = std::numeric_limits<float>::infinity();
+	const FloatRow floats[] = {
+	        {0.1, 0.1f},
+	        {-2.9, -2.9f},
+	        {FLT_MAX, FLT_MAX},
+	        {nextafter(0x1.ffffffp127, 0.0), FLT_MAX}, // below half a unit above
+	        {0x1.ffffffp127, inf},                     // the tie goes to the even one
+	        {-0x1.ffffffp127, -inf},
+	        {1e39, inf},
+	        {1e-50, 0.0f},
+	        {DBL_MAX, inf},
+	};
+	for (const FloatRow &r : floats) {
+		Slot s;
+		valio::vdefault(s.b, 8, r.def);
+		EXPECT_EQ(s.as<float>(), r.value) << r.def;
+		EXPECT_TRUE(s.untouched_after(4)) << r.def;
 	}
 	Slot f, d;
 	valio::vdefault(f.b, 8, 0.1);

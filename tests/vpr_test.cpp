@@ -176,6 +176,8 @@ TEST(Vpr, UnitAfterTheNumber)
 	        // Literal text before a "%" directive is not grouped either.
 	        {"n = %d", 1234, "n = 1,234"},
 	        {"1000 %d", 1234, "1000 1,234"},
+	        {"10%d", 123, "10123"},
+	        {"10%ld", 123456, "10123,456"},
 	        {"%d%%", 1234, "1,234%"},
 	        {"100%% of %lf", 1234.5, "100% of 1,234.500000"},
 	        {"lf .5", 1234, "1,234 .5"},
@@ -328,6 +330,11 @@ TEST(Vgroup, OnlyInsideTheNumber)
 	ASSERT_TRUE(valio::vgroup(buf, sizeof buf, &len, 6, 13));
 	EXPECT_STREQ(buf, "12345 1,234,567 9999");
 	EXPECT_EQ(len, strlen(buf));
+	// Not even where the number starts.
+	char joined[64] = "12345123";
+	len = strlen(joined);
+	ASSERT_TRUE(valio::vgroup(joined, sizeof joined, &len, 5, 8));
+	EXPECT_STREQ(joined, "12345123");
 }
 
 TEST(Vgroup, RefusesWhatDoesNotFit)
