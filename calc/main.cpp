@@ -3,7 +3,7 @@
 #include <stdio.h>
 
 #include "disk.h"
-#include "valio/valio.h"
+#include "valio/valio.hpp"
 
 int main()
 {
@@ -12,8 +12,8 @@ int main()
 	fputs("DIVISION PLATE CALCULATION\n\n", stdout);
 	int16_t n;
 	double d;
-	vin("Number of divisions", &n, "d", 14.0, "");
-	vin("Diameter of mounting circle", &d, "lf", 112.0, "");
+	valio::ask<"d">("Number of divisions", n, 14.0);
+	valio::ask<"lf">("Diameter of mounting circle", d, 112.0);
 
 	static const char *const why[] = {
 	        "",
