@@ -28,7 +28,7 @@
 
 namespace valio {
 
-// A specification as a template argument: ask<"lf">, show<"%8.3f cm\n">.
+// A specification as a template argument: ask<"lf">, show<"%10.4lf\n">.
 template <size_t N> struct spec {
 	char s[N];
 

@@ -1,0 +1,77 @@
+# Builds sources against the typed front and checks the compiler's verdict.
+#
+#   cmake -DCXX=compiler -DINCLUDE=dir -DSOURCE=file -DMODE=accept|refuse -P front_build.cmake
+#   cmake -DCXX=compiler -DINCLUDE=dir -DSOURCE=file -DOBJDUMP=objdump -DWORK=dir -DMODE=same
+#         -P front_build.cmake
+#
+# accept: the source compiles without a warning.
+# refuse: the compiler stops with exactly one error, a failed static assertion,
+#         and its output holds every text of the source's "// expect: " lines.
+# same:   the source compiled as it is and with FRONT defined gives the same
+#         instructions at -O2.
+cmake_minimum_required(VERSION 3.25)
+
+set(flags -std=c++20 -Wall -Wextra -Wpedantic -Werror -I${INCLUDE})
+
+if(MODE STREQUAL "same")
+	file(MAKE_DIRECTORY ${WORK})
+	# With exceptions, as most callers build, and without, as divplate does.
+	foreach(eh -fexceptions -fno-exceptions)
+		foreach(variant c front)
+			set(defs)
+			if(variant STREQUAL "front")
+				set(defs -DFRONT)
+			endif()
+			set(obj ${WORK}/${variant}${eh}.o)
+			execute_process(COMMAND ${CXX} ${flags} -O2 ${eh} ${defs} -c ${SOURCE} -o ${obj}
+				RESULT_VARIABLE rc ERROR_VARIABLE err)
+			if(NOT rc EQUAL 0)
+				message(FATAL_ERROR "${variant} ${eh} does not compile:\n${err}")
+			endif()
+			execute_process(COMMAND ${OBJDUMP} -d --no-show-raw-insn ${obj}
+				RESULT_VARIABLE rc OUTPUT_VARIABLE dis ERROR_VARIABLE err)
+			if(NOT rc EQUAL 0)
+				message(FATAL_ERROR "objdump failed:\n${err}")
+			endif()
+			# Drop the header that names the object file.
+			string(REGEX REPLACE "^.*Disassembly of section" "" dis "${dis}")
+			set(${variant} "${dis}")
+		endforeach()
+		if(NOT c STREQUAL front)
+			message(FATAL_ERROR "the front adds instructions (${eh}).\n"
+				"C interface:\n${c}\nfront:\n${front}")
+		endif()
+	endforeach()
+	return()
+endif()
+
+execute_process(COMMAND ${CXX} ${flags} -fsyntax-only ${SOURCE}
+	RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+set(err "${out}${err}")
+
+if(MODE STREQUAL "accept")
+	if(NOT rc EQUAL 0)
+		message(FATAL_ERROR "${SOURCE} must compile:\n${err}")
+	endif()
+	return()
+endif()
+
+if(rc EQUAL 0)
+	message(FATAL_ERROR "${SOURCE} compiled, but the front must refuse it")
+endif()
+string(REGEX MATCHALL "error:" errors "${err}")
+list(LENGTH errors n)
+if(NOT n EQUAL 1 OR NOT err MATCHES "static assertion failed: valio: ")
+	message(FATAL_ERROR "${SOURCE}: expected one failed assertion of the front, got:\n${err}")
+endif()
+file(STRINGS ${SOURCE} expects REGEX "^// expect: ")
+if(NOT expects)
+	message(FATAL_ERROR "${SOURCE} has no // expect: lines")
+endif()
+foreach(line IN LISTS expects)
+	string(REGEX REPLACE "^// expect: " "" text "${line}")
+	string(FIND "${err}" "${text}" at)
+	if(at EQUAL -1)
+		message(FATAL_ERROR "${SOURCE}: the diagnostic lacks ${text}:\n${err}")
+	endif()
+endforeach()

@@ -1,0 +1,191 @@
+// The typed front: which variable each specification takes, and calls that
+// do exactly what the C calls do.
+#include <gtest/gtest.h>
+#include <string.h>
+
+#include <string>
+
+#include "console.h"
+#include "valio/valio.hpp"
+
+namespace {
+
+template <typename... T> struct types {
+};
+// The variable of each code, in code order.
+using ten =
+        types<char, char[40], int8_t, uint8_t, int16_t, uint16_t, int32_t, uint32_t, float, double>;
+
+// True when S takes the variable of code `want` and none of the other nine.
+template <valio::spec S, typename... T> constexpr bool only(int8_t want, types<T...>)
+{
+	int8_t i = 0;
+	bool ok = valio::code<S> == want;
+	((ok = ok && valio::fits<S, T> == (i++ == want)), ...);
+	return ok;
+}
+
+static_assert(only<"c">(0, ten{}) && only<"%c">(0, ten{}) && only<"cs">(0, ten{}) &&
+              only<"lc">(0, ten{}) && only<"%5.2f cm">(0, ten{}));
+static_assert(only<"s">(1, ten{}) && only<"%20s">(1, ten{}) && only<"ls">(1, ten{}) &&
+              only<"%d items">(1, ten{}));
+static_assert(only<"hd">(2, ten{}) && only<"hi">(2, ten{}) && only<"hhd">(2, ten{}));
+static_assert(only<"hu">(3, ten{}));
+static_assert(only<"d">(4, ten{}) && only<"%5d">(4, ten{}) && only<"hld">(4, ten{}) &&
+              only<"%d m">(4, ten{}));
+static_assert(only<"u">(5, ten{}) && only<"du">(5, ten{}) && only<"hlu">(5, ten{}));
+static_assert(only<"ld">(6, ten{}) && only<"li">(6, ten{}) && only<"%ld\n">(6, ten{}) &&
+              only<"lld">(6, ten{}) && only<"hf">(6, ten{}));
+static_assert(only<"lu">(7, ten{}) && only<"Lu">(7, ten{}));
+static_assert(only<"f">(8, ten{}) && only<"G">(8, ten{}) && only<"%8.3f">(8, ten{}) &&
+              only<"uf">(8, ten{}) && only<"hlf">(8, ten{}) && only<"%d kg">(8, ten{}));
+static_assert(only<"lf">(9, ten{}) && only<"Lf">(9, ten{}) && only<"LF">(9, ten{}) &&
+              only<"%10.4lf\n">(9, ten{}));
+// Specifications that cf refuses take no variable at all.
+static_assert(only<"">(-1, ten{}) && only<"x">(-1, ten{}) && only<"%%">(-1, ten{}) &&
+              only<"D">(-1, ten{}) && only<"hl">(-1, ten{}) && only<"l">(-1, ten{}) &&
+              only<"hx">(-3, ten{}));
+
+// Look-alike types are refused: the widths are the kit's, not the platform's.
+static_assert(!valio::fits<"c", signed char> && !valio::fits<"c", unsigned char>);
+static_assert(!valio::fits<"hd", char> && !valio::fits<"d", int> && !valio::fits<"ld", long>);
+static_assert(!valio::fits<"lf", long double> && !valio::fits<"f", double>);
+static_assert(!valio::fits<"d", const int16_t> && !valio::fits<"lf", double *>);
+// Text: one-dimensional char arrays of 40 or more only.
+static_assert(valio::fits<"s", char[40]> && valio::fits<"s", char[1000]>);
+static_assert(!valio::fits<"s", char[39]> && !valio::fits<"s", char *> &&
+              !valio::fits<"s", char[40][40]> && !valio::fits<"s", const char[40]> &&
+              !valio::fits<"s", signed char[40]>);
+
+// The compile-time code is the one cf gives at run time.
+TEST(Front, CodeIsCf)
+{
+	struct {
+		int8_t front;
+		const char *spec;
+	} cases[] = {
+	        {valio::code<"c">, "c"},         {valio::code<"s">, "s"},
+	        {valio::code<"hd">, "hd"},       {valio::code<"hu">, "hu"},
+	        {valio::code<"d">, "d"},         {valio::code<"u">, "u"},
+	        {valio::code<"ld">, "ld"},       {valio::code<"lu">, "lu"},
+	        {valio::code<"f">, "f"},         {valio::code<"lf">, "lf"},
+	        {valio::code<"%d kg">, "%d kg"}, {valio::code<"x">, "x"},
+	        {valio::code<"hx">, "hx"},       {valio::code<"l">, "l"},
+	};
+	for (const auto &c : cases) {
+		Console con;
+		EXPECT_EQ(c.front, cf(c.spec)) << c.spec;
+	}
+}
+
+// What one call leaves: the screen, the unread input and the variable.
+template <typename T> struct after {
+	std::string out, rest;
+	T value;
+};
+
+template <valio::spec S, typename T>
+void same_ask(const std::string &input, T init, double def, const char *unit)
+{
+	after<T> front{"", "", init}, c{"", "", init};
+	{
+		Console con(input);
+		valio::ask<S>("Q", front.value, def, unit);
+		front.out = con.out();
+		front.rest = con.rest();
+	}
+	{
+		Console con(input);
+		vin("Q", &c.value, S.s, def, unit);
+		c.out = con.out();
+		c.rest = con.rest();
+	}
+	EXPECT_EQ(front.out, c.out) << S.s;
+	EXPECT_EQ(front.rest, c.rest) << S.s;
+	EXPECT_EQ(memcmp(&front.value, &c.value, sizeof(T)), 0) << S.s;
+}
+
+template <valio::spec S, typename T> void same_show(const char *name, T value)
+{
+	std::string front, c;
+	{
+		Console con;
+		valio::show<S>(name, value);
+		front = con.out();
+	}
+	{
+		Console con;
+		vpr(name, &value, S.s);
+		c = con.out();
+	}
+	EXPECT_EQ(front, c) << S.s;
+}
+
+TEST(Front, AskIsVin)
+{
+	same_ask<"c">("z\n", 'a', 65.0, "");
+	same_ask<"hd">("300\nnext\n", int8_t{0}, 200.0, "");
+	same_ask<"hu">("\n", uint8_t{0}, 300.0, "");
+	same_ask<"d">("12\nnext\n", int16_t{0}, 14.0, "");
+	same_ask<"u">("-1\n", uint16_t{0}, 0.0, "");
+	same_ask<"ld">("", int32_t{0}, 3000000000.0, "");
+	same_ask<"lu">("4000000000\n", uint32_t{0}, 0.0, "");
+	same_ask<"f">("\n", 0.0f, 0.1, "");
+	same_ask<"lf">("2.5\n", 0.0, 112.0, "mm");
+	same_ask<"le\n">("1e400\n", 0.0, 1e-7, "s");
+}
+
+TEST(Front, AskText)
+{
+	char front[40] = "abc", c[40] = "abc";
+	std::string screen;
+	{
+		Console con("xyz\n");
+		valio::ask<"s">("Name", front, 0);
+		screen = con.out();
+	}
+	{
+		Console con("xyz\n");
+		vin("Name", c, "s", 0, "");
+		EXPECT_EQ(con.out(), screen);
+	}
+	EXPECT_EQ(screen, "Name [abc] ? ");
+	EXPECT_STREQ(front, "xyz");
+	EXPECT_STREQ(c, "xyz");
+}
+
+TEST(Front, AskDivisions)
+{
+	Console con("12\n");
+	int16_t n = 0;
+	valio::ask<"d">("Number of divisions", n, 14.0);
+	EXPECT_EQ(con.out(), "Number of divisions [14] ? ");
+	EXPECT_EQ(n, 12);
+}
+
+TEST(Front, ShowIsVpr)
+{
+	same_show<"c\n">("c", 'A');
+	same_show<"hd\n">("n", int8_t{-56});
+	same_show<"hu">("", uint8_t{200});
+	same_show<"%5d\n">("n", int16_t{-1234});
+	same_show<"u\n">("n", uint16_t{65535});
+	same_show<"ld m\n">("n", int32_t{-1294967296});
+	same_show<"lu\n">("n", uint32_t{3000000000u});
+	same_show<"f\n">("x", 0.1f);
+	same_show<"%10.4lf\n">("x", 12345.678);
+	same_show<"le\n">("x", 1.5e-7);
+}
+
+TEST(Front, ShowConstAndText)
+{
+	Console con;
+	const double d = 1234.5;
+	const char text[40] = "hello";
+	valio::show<"lf\n">("d", d);
+	valio::show<"s\n">("t", text);
+	vpr("t", text, "s\n");
+	EXPECT_EQ(con.out(), "d = 1,234.5\nt = hello\nt = hello\n");
+}
+
+} // namespace
