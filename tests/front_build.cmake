@@ -4,7 +4,8 @@
 #   cmake -DCXX=compiler -DINCLUDE=dir -DSOURCE=file -DOBJDUMP=objdump -DWORK=dir -DMODE=same
 #         -P front_build.cmake
 #
-# accept: the source compiles without a warning.
+# accept: the source compiles without a warning, with and without
+#         -fno-delete-null-pointer-checks.
 # refuse: the compiler stops with exactly one error, a failed static assertion,
 #         and its output holds every text of the source's "// expect: " lines.
 # same:   the source compiled as it is and with FRONT defined gives the same
@@ -52,6 +53,12 @@ set(err "${out}${err}")
 if(MODE STREQUAL "accept")
 	if(NOT rc EQUAL 0)
 		message(FATAL_ERROR "${SOURCE} must compile:\n${err}")
+	endif()
+	# Also where null pointer checks are kept, as under -fsanitize=null.
+	execute_process(COMMAND ${CXX} ${flags} -fno-delete-null-pointer-checks -fsyntax-only ${SOURCE}
+		RESULT_VARIABLE rc ERROR_VARIABLE err)
+	if(NOT rc EQUAL 0)
+		message(FATAL_ERROR "${SOURCE} must compile with -fno-delete-null-pointer-checks:\n${err}")
 	endif()
 	return()
 endif()

@@ -112,16 +112,27 @@ struct refused<specification<S>, code<C>, wants<W>, given<G>> {
 	                      "valio::check::refused above: specification, code)");
 };
 
+// vcode() on a copy in the evaluation's own frame: g++ will not take the
+// address of a template argument object for non-null in a constant
+// expression when null pointer checks are kept (as -fsanitize=null does).
+template <spec S> consteval int8_t classify() noexcept
+{
+	char s[sizeof S.s] = {};
+	for (size_t i = 0; i < sizeof s; ++i)
+		s[i] = S.s[i];
+	return vcode(s);
+}
+
 template <spec S, typename T> void refuse() noexcept
 {
-	constexpr int8_t c = vcode(S.s);
+	constexpr int8_t c = classify<S>();
 	static_assert(sizeof(refused<specification<S>, code<c>, wants<wanted<c>()>, given<T>>) > 0);
 }
 
 } // namespace check
 
 // The value type code of a specification, as cf() gives it.
-template <spec S> constexpr int8_t code = vcode(S.s);
+template <spec S> constexpr int8_t code = check::classify<S>();
 
 // Whether a variable of type T fits specification S.
 template <spec S, typename T> constexpr bool fits = check::matches<T>(code<S>);
