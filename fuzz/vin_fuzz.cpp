@@ -115,27 +115,51 @@ static void lines(const uint8_t *data, size_t size)
 	free(copy);
 }
 
-// The whole of vin, standard input made of the bytes.
+// The whole of vin, standard input made of the bytes: each call stores the
+// value its line holds, or the default, a line too long counting as empty.
 static void ask(const uint8_t *data, size_t size, const char *spec, double def, bool unit)
 {
 	int8_t code = valio::vcode(spec);
 	char *copy = static_cast<char *>(malloc(size + 1));
 	memcpy(copy, data, size);
-	FILE *f = fmemopen(copy, size + 1, "r");
+	FILE *f = fmemopen(copy, size, "r");
 	check(f != nullptr, "fmemopen");
 	FILE *saved = stdin;
 	stdin = f;
 	size_t width = code == 1 ? valio::VLINE : valio::vsize(code);
 	char *dest = static_cast<char *>(calloc(width, 1));
-	if (code == 1)
+	char *want = static_cast<char *>(calloc(width, 1));
+	if (code == 1) {
 		memcpy(dest, "abc", 4);
+		memcpy(want, "abc", 4);
+	}
+	size_t at = 0;
 	for (int i = 0; i < 3; ++i) {
+		size_t n = 0;
+		const char *line = copy + at;
+		if (at < size) {
+			const void *nl = memchr(line, '\n', size - at);
+			n = nl ? static_cast<size_t>(static_cast<const char *>(nl) - line)
+			       : size - at;
+			at += n + 1;
+			if (n >= valio::VLINE)
+				n = 0;
+		}
+		if (code == 1) {
+			if (n) {
+				memcpy(want, line, n);
+				want[n] = 0;
+			}
+		} else if (!valio::vscan(line, n, want, code)) {
+			valio::vdefault(want, code, def);
+		}
 		vin("Q", dest, spec, def, unit ? "mm" : "");
-		if (code == 1)
-			check(memchr(dest, 0, width) != nullptr, "a text stays terminated");
+		check(memcmp(dest, want, code == 1 ? strnlen(want, width) + 1 : width) == 0,
+		      "the line's value or the default is stored");
 	}
 	stdin = saved;
 	fclose(f);
+	free(want);
 	free(dest);
 	free(copy);
 }
