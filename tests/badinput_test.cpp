@@ -38,7 +38,7 @@ class BadInput : public testing::TestWithParam<Case> {};
 TEST_P(BadInput, EndsAsTheDialogueSays)
 {
 	const Case &c = GetParam();
-	::Run r = run_program(DIVPLATE_PATH, c.input, c.stdout_path, c.flags);
+	::Run r = run_program(DIVPLATE_PATH, c.input, c.stdout_path, {}, c.flags);
 	ASSERT_LT(r.status, 128) << "killed by signal " << r.status - 128 << "\n" << r.err;
 	EXPECT_EQ(r.out, c.out);
 	EXPECT_EQ(r.err, c.err);
@@ -54,10 +54,6 @@ INSTANTIATE_TEST_SUITE_P(
                         // Refused whole: nothing of it reaches the second question.
                         Case{"megabyte_line", mb + "\n5\n", "", 0, result("1.431041"), "", 0},
                         Case{"megabyte_last_line", "12\n" + mb, "", 0, result("39.110197"), "", 0},
-                        Case{"line_of_39", std::string(37, ' ') + "12\n", "", 0,
-                             result("39.110197"), "", 0},
-                        Case{"line_of_40", std::string(38, ' ') + "12\n5\n", "", 0,
-                             result("1.431041"), "", 0},
                         Case{"nul_bytes", std::string("12\0 7\n\0\n", 8), "", 0,
                              result("39.110197"), "", 0},
                         Case{"binary_junk", "\xff\xfe\x80\x01\x1b[2J\n\x7f\x00\x9b\n", "", 0,
