@@ -12,8 +12,8 @@
 #include <new>
 
 #include "console.h"
-#include "vcode.h"
 #include "valio/valio.h"
+#include "vcode.h"
 
 extern "C" {
 void *__libc_malloc(size_t);
