@@ -19,12 +19,21 @@ struct Run {
 	int status = -1; // exit status, or 128 + signal number
 };
 
+// Ways to break the program's standard streams, for run_program's flags.
+enum : unsigned {
+	close_stdin = 1,  // the program starts with no file descriptor 0
+	close_stdout = 2, // the program starts with no file descriptor 1
+	hang_up = 4,      // the reader of standard output goes away at once
+};
+
 // stdout_path: when not empty, standard output is opened there instead of
 // being collected (for instance /dev/full).  env: "NAME=value" entries that
 // are added to the inherited environment, or replace the same names there.
+// flags: the streams to break.  The program starts with the default action
+// for SIGPIPE, as a shell gives it.
 inline Run run_program(const char *path, const std::string &input,
                        const std::string &stdout_path = "",
-                       const std::vector<std::string> &env = {})
+                       const std::vector<std::string> &env = {}, unsigned flags = 0)
 {
 	// The child's environment is built before fork: the child only execs.
 	std::vector<char *> envp;
@@ -54,6 +63,11 @@ inline Run run_program(const char *path, const std::string &input,
 		dup2(err[1], 2);
 		for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]})
 			close(fd);
+		if (flags & close_stdin)
+			close(0);
+		if (flags & close_stdout)
+			close(1);
+		signal(SIGPIPE, SIG_DFL);
 		char *argv[] = {const_cast<char *>(path), nullptr};
 		execve(path, argv, envp.data());
 		_exit(127);
@@ -62,6 +76,10 @@ inline Run run_program(const char *path, const std::string &input,
 	close(out[1]);
 	close(err[1]);
 	signal(SIGPIPE, SIG_IGN);
+	if (flags & hang_up) {
+		close(out[0]);
+		out[0] = -1;
+	}
 	Run r;
 	size_t sent = 0;
 	bool open_in = true;
@@ -70,7 +88,7 @@ inline Run run_program(const char *path, const std::string &input,
 		open_in = false;
 	}
 	struct pollfd fds[3] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}, {in[1], POLLOUT, 0}};
-	int live = 2;
+	int live = out[0] < 0 ? 1 : 2;
 	while (live > 0 || open_in) {
 		fds[2].fd = open_in ? in[1] : -1;
 		if (poll(fds, 3, 10000) <= 0)

@@ -1,0 +1,101 @@
+// cf and the classification behind it on arbitrary text, against the
+// classification written step by step; and the directive rebuilt from the
+// text, which must be one safe conversion fitting the code.
+#include <stdint.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include "kit.h"
+#include "valio.h"
+#include "vcode.h"
+
+static void check(bool ok, const char *what)
+{
+	if (!ok) {
+		fprintf(stderr, "invariant broken: %s\n", what);
+		abort();
+	}
+}
+
+static int reference(const char *s)
+{
+	int code = -1;
+	if (strchr(s, 'c'))
+		return 0;
+	if (strchr(s, 's'))
+		return 1;
+	if (strchr(s, 'd') || strchr(s, 'i'))
+		code = 4;
+	if (strchr(s, 'u'))
+		code = 5;
+	if (strpbrk(s, "eEfFgG"))
+		code = 8;
+	if (strchr(s, 'h'))
+		code -= 2;
+	if (strchr(s, 'l') || strchr(s, 'L')) {
+		if (code == 8)
+			code = 9;
+		else if (code >= 2 && code <= 6)
+			code += 2;
+		else if (code == -3)
+			code = -1;
+	}
+	return code;
+}
+
+static bool fits(int8_t code, char conv)
+{
+	static const char *const letters[] = {"c", "s",  "di", "u",      "di",
+	                                      "u", "di", "u",  "eEfFgG", "eEfFgG"};
+	return conv && code >= 0 && code <= 9 && strchr(letters[code], conv);
+}
+
+static void directive(const char *spec, int8_t code)
+{
+	valio::vdir d;
+	if (!valio::vdirective(spec, code, &d))
+		return;
+	size_t len = strlen(spec);
+	check(code >= 0 && code <= 9, "only a code of a type gets a directive");
+	check(fits(code, d.conv), "the conversion fits the code");
+	check(d.pre <= len && d.post >= spec && d.post <= spec + len, "literal text in the spec");
+	for (const char *p = d.post; *p; ++p)
+		if (*p == '%')
+			check(*++p == '%', "literal text holds no directive");
+	if (d.fewest) {
+		check(code >= 8 && !strchr(spec, '%'), "fewest decimals only without %");
+		return;
+	}
+	size_t n = strnlen(d.fmt, sizeof d.fmt);
+	check(n < sizeof d.fmt && n >= 2, "the directive fits");
+	check(d.fmt[0] == '%' && !strchr(d.fmt + 1, '%'), "one directive");
+	check(d.fmt[n - 1] == d.conv, "ends with its conversion");
+	check(!strpbrk(d.fmt, "*n$hLjztq'I"), "no argument but the one passed");
+	bool wide = strchr(d.fmt, 'l');
+	check(wide == (code == 6 || code == 7), "the length modifier of the argument passed");
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+	size_t n = strnlen(reinterpret_cast<const char *>(data), size);
+	char *spec = static_cast<char *>(malloc(n + 1));
+	memcpy(spec, data, n);
+	spec[n] = 0;
+
+	char out[32] = {0};
+	FILE *f = fmemopen(out, sizeof out, "w");
+	check(f != nullptr, "fmemopen");
+	FILE *saved = stdout;
+	stdout = f;
+	int8_t code = cf(spec);
+	stdout = saved;
+	fclose(f);
+
+	check(code == valio::vcode(spec), "cf gives the classification");
+	check(code == reference(spec), "the classification follows its steps");
+	check(strcmp(out, code < 0 ? "cf ERROR\n" : "") == 0, "the message only below 0");
+	directive(spec, code);
+	free(spec);
+	return 0;
+}

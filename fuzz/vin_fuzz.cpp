@@ -1,0 +1,189 @@
+// vin's conversion of arbitrary line bytes under every code.  Input: one
+// byte choosing the specification, eight bytes of default, then the line
+// bytes.  The destination sits in a block of exactly its width, so that any
+// write beyond it is caught.
+#include <math.h>
+#include <stdint.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include "kit.h"
+#include "valio.h"
+#include "vcode.h"
+
+static void check(bool ok, const char *what)
+{
+	if (!ok) {
+		fprintf(stderr, "invariant broken: %s\n", what);
+		abort();
+	}
+}
+
+static const char *const specs[] = {"c",  "s",  "hd", "hu", "d",  "u",   "ld", "lu",
+                                    "f",  "e",  "E",  "g",  "G",  "F",   "lf", "le",
+                                    "lE", "lg", "lG", "lF", "Lf", "%5d", "hi", "Lu"};
+
+static bool blank(char c)
+{
+	return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+static bool digit(char c)
+{
+	return c >= '0' && c <= '9';
+}
+
+// The line through vscan, against what the C library makes of short numbers.
+static void scan(const char *line, size_t len, int8_t code)
+{
+	size_t width = code == 1 ? valio::VLINE : valio::vsize(code);
+	unsigned char *dest = static_cast<unsigned char *>(malloc(width));
+	memset(dest, 0xa5, width);
+	bool ok = valio::vscan(line, len, dest, code);
+	if (!ok) {
+		for (size_t i = 0; i < width; ++i)
+			check(dest[i] == 0xa5, "a line without a value stores nothing");
+		free(dest);
+		return;
+	}
+	check(code != 1, "a text is never scanned");
+	if (code == 0) {
+		check(len > 0 && dest[0] == static_cast<unsigned char>(line[0]),
+		      "a character is the line's first");
+	} else {
+		size_t i = 0;
+		while (i < len && blank(line[i]))
+			++i;
+		size_t at = i;
+		if (i < len && (line[i] == '-' || line[i] == '+'))
+			++i;
+		check(i < len && (digit(line[i]) || (code >= 8 && line[i] == '.')),
+		      "a number starts with a digit or a point");
+		size_t digits = 0;
+		while (i + digits < len && digit(line[i + digits]))
+			++digits;
+		if (code >= 8) {
+			double v;
+			if (code == 8) {
+				float f;
+				memcpy(&f, dest, sizeof f);
+				v = f;
+			} else {
+				memcpy(&v, dest, sizeof v);
+			}
+			check(!isnan(v), "no NaN is ever read");
+		} else if (digits && digits <= 18) {
+			char text[24];
+			memcpy(text, line + at, i + digits - at);
+			text[i + digits - at] = 0;
+			uint32_t want = static_cast<uint32_t>(strtoll(text, nullptr, 10));
+			uint32_t got = 0;
+			memcpy(&got, dest, width);
+			uint32_t mask = width == 4 ? 0xffffffffu : (1u << (8 * width)) - 1;
+			check(got == (want & mask), "an integer wraps to its low bits");
+		}
+	}
+	free(dest);
+}
+
+// The bytes through vline as lines of a file, against the lines they hold.
+static void lines(const uint8_t *data, size_t size)
+{
+	if (size == 0)
+		return;
+	char *copy = static_cast<char *>(malloc(size));
+	memcpy(copy, data, size);
+	FILE *f = fmemopen(copy, size, "r");
+	check(f != nullptr, "fmemopen");
+	char buf[valio::VLINE];
+	size_t at = 0;
+	while (at < size) {
+		const void *nl = memchr(copy + at, '\n', size - at);
+		size_t want = nl ? static_cast<size_t>(static_cast<const char *>(nl) - copy) - at
+		                 : size - at;
+		size_t n = valio::vline(f, buf, sizeof buf);
+		check(buf[n] == 0, "a line is terminated");
+		if (want < valio::VLINE)
+			check(n == want && memcmp(buf, copy + at, n) == 0, "a short line whole");
+		else
+			check(n == 0, "a long line refused whole");
+		at += want + 1;
+	}
+	check(valio::vline(f, buf, sizeof buf) == 0 && feof(f), "nothing after the end");
+	fclose(f);
+	free(copy);
+}
+
+// The whole of vin, standard input made of the bytes: each call stores the
+// value its line holds, or the default, a line too long counting as empty.
+static void ask(const uint8_t *data, size_t size, const char *spec, double def, bool unit)
+{
+	int8_t code = valio::vcode(spec);
+	char *copy = static_cast<char *>(malloc(size + 1));
+	memcpy(copy, data, size);
+	FILE *f = fmemopen(copy, size, "r");
+	check(f != nullptr, "fmemopen");
+	FILE *saved = stdin;
+	stdin = f;
+	size_t width = code == 1 ? valio::VLINE : valio::vsize(code);
+	char *dest = static_cast<char *>(calloc(width, 1));
+	char *want = static_cast<char *>(calloc(width, 1));
+	if (code == 1) {
+		memcpy(dest, "abc", 4);
+		memcpy(want, "abc", 4);
+	}
+	size_t at = 0;
+	for (int i = 0; i < 3; ++i) {
+		size_t n = 0;
+		const char *line = copy + at;
+		if (at < size) {
+			const void *nl = memchr(line, '\n', size - at);
+			n = nl ? static_cast<size_t>(static_cast<const char *>(nl) - line)
+			       : size - at;
+			at += n + 1;
+			if (n >= valio::VLINE)
+				n = 0;
+		}
+		if (code == 1) {
+			if (n) {
+				memcpy(want, line, n);
+				want[n] = 0;
+			}
+		} else if (!valio::vscan(line, n, want, code)) {
+			valio::vdefault(want, code, def);
+		}
+		vin("Q", dest, spec, def, unit ? "mm" : "");
+		check(memcmp(dest, want, code == 1 ? strnlen(want, width) + 1 : width) == 0,
+		      "the line's value or the default is stored");
+	}
+	stdin = saved;
+	fclose(f);
+	free(want);
+	free(dest);
+	free(copy);
+}
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+	if (!freopen("/dev/null", "w", stdout))
+		abort();
+	return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+	if (size < 9)
+		return 0;
+	const char *spec = specs[data[0] % (sizeof specs / sizeof *specs)];
+	bool unit = data[0] & 0x80;
+	double def;
+	memcpy(&def, data + 1, sizeof def);
+	data += 9;
+	size -= 9;
+	int8_t code = valio::vcode(spec);
+	scan(reinterpret_cast<const char *>(data), size, code);
+	lines(data, size);
+	ask(data, size, spec, def, unit);
+	return 0;
+}

@@ -1,0 +1,172 @@
+// vpr's formatting of arbitrary value bytes under arbitrary specification
+// text.  Input: two bytes giving the value's length, the value bytes, then
+// the specification.  The value sits in a block of exactly the size its code
+// reads, so that any read beyond it is caught.
+#include <math.h>
+#include <stdint.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include "kit.h"
+#include "valio.h"
+#include "vcode.h"
+
+static void check(bool ok, const char *what)
+{
+	if (!ok) {
+		fprintf(stderr, "invariant broken: %s\n", what);
+		abort();
+	}
+}
+
+// The plain number with "," between groups of three integer digits.
+static void grouped(const char *plain, char *out)
+{
+	if (*plain == '-')
+		*out++ = *plain++;
+	size_t digits = strspn(plain, "0123456789");
+	for (size_t i = 0; i < digits; ++i) {
+		if (i && (digits - i) % 3 == 0)
+			*out++ = ',';
+		*out++ = plain[i];
+	}
+	strcpy(out, plain + digits);
+}
+
+// Under a specification without "%" the text is the number alone followed
+// by the text after the conversion letter; the number must be grouped and
+// must give back the value.
+static void number(const char *text, size_t len, const char *spec, int8_t code, const char *value)
+{
+	if (strchr(spec, '%') || code < 2)
+		return;
+	const char *post;
+	if (code >= 8) {
+		post = strpbrk(spec, "eEfFgG") + 1;
+	} else {
+		// Only a bare letter: a width or precision before it pads.
+		post = spec + strspn(spec, "hlL");
+		if (!*post || !strchr("diu", *post++))
+			return;
+	}
+	size_t plen = strlen(post);
+	check(len >= plen && memcmp(text + len - plen, post, plen) == 0,
+	      "the text after the letter follows the number");
+	char num[700], plain[700], want[800];
+	size_t n = len - plen;
+	memcpy(num, text, n);
+	num[n] = 0;
+	size_t k = 0;
+	for (const char *p = num; *p; ++p)
+		if (*p != ',')
+			plain[k++] = *p;
+	plain[k] = 0;
+	if (code < 8) {
+		long v = 0;
+		switch (code) {
+		case 2: v = *reinterpret_cast<const int8_t *>(value); break;
+		case 3: v = *reinterpret_cast<const uint8_t *>(value); break;
+		case 4: v = *reinterpret_cast<const int16_t *>(value); break;
+		case 5: v = *reinterpret_cast<const uint16_t *>(value); break;
+		case 6: v = *reinterpret_cast<const int32_t *>(value); break;
+		default: v = *reinterpret_cast<const uint32_t *>(value); break;
+		}
+		char digits[24];
+		snprintf(digits, sizeof digits, "%ld", v);
+		if (code < 4)
+			strcpy(want, digits);
+		else
+			grouped(digits, want);
+		check(strcmp(num, want) == 0, "an integer shown exactly, grouped from code 4 on");
+		return;
+	}
+	long double v = code == 8 ? *reinterpret_cast<const float *>(value)
+	                          : *reinterpret_cast<const double *>(value);
+	if (!isfinite(v)) {
+		static const char *const words[] = {"inf", "-inf", "nan", "-nan",
+		                                    "INF", "-INF", "NAN", "-NAN"};
+		bool known = false;
+		for (const char *w : words)
+			known |= strcmp(num, w) == 0;
+		check(known, "an infinity or NaN as the C library writes it");
+		return;
+	}
+	char *eng = strstr(plain, " E");
+	long double scale = 1;
+	if (eng) {
+		*eng = 0;
+		char *end;
+		long e = strtol(eng + 2, &end, 10);
+		check(*end == 0 && e % 3 == 0 && eng[2] != '+' && !(eng[2] == '0' && eng[3]),
+		      "the power of ten a plain multiple of three");
+		scale = powl(10.0L, e);
+		long double m = fabsl(strtold(plain, nullptr));
+		check(v == 0 ? m == 0 : m >= 1 && m <= 1000, "a mantissa from 1 to 1000");
+	}
+	grouped(plain, want);
+	if (eng)
+		*strstr(num, " E") = 0;
+	check(strcmp(num, want) == 0, "a real grouped before its point");
+	check(strspn(plain, "-0123456789.") == strlen(plain), "a real in fixed digits");
+	long double back = strtold(plain, nullptr) * scale;
+	long double tol = code == 8 ? 1e-9L * scale + fabsl(v) * 0x1p-22L
+	                            : 1e-9L * scale * 1.0001L + fabsl(v) * 1e-9L;
+	check(fabsl(back - v) <= tol, "a real gives back its value");
+}
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+	if (!freopen("/dev/null", "w", stdout))
+		abort();
+	return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+	if (size < 2)
+		return 0;
+	size_t n = (data[0] | static_cast<size_t>(data[1]) << 8) % 1024;
+	data += 2;
+	size -= 2;
+	if (n > size)
+		n = size;
+	const uint8_t *bytes = data;
+	size_t slen = strnlen(reinterpret_cast<const char *>(data + n), size - n);
+	char *spec = static_cast<char *>(malloc(slen + 1));
+	memcpy(spec, data + n, slen);
+	spec[slen] = 0;
+
+	int8_t code = valio::vcode(spec);
+	// A text is the value bytes up to the first zero; any other value gets
+	// exactly the bytes of its type, zeros where the input ran short.
+	size_t vlen = code == 1 ? n + 1 : code >= 0 ? valio::vsize(code) : 1;
+	char *value = static_cast<char *>(calloc(vlen, 1));
+	memcpy(value, bytes, n < vlen ? n : vlen);
+	if (code == 1)
+		value[n] = 0;
+
+	using valio::VTEXT;
+	char *buf = static_cast<char *>(malloc(VTEXT));
+	int len = valio::vtext(buf, VTEXT, value, spec, code);
+	check(len == -1 || (len >= 0 && static_cast<size_t>(len) < VTEXT && buf[len] == 0),
+	      "the text fits its buffer and has the length given");
+	check(code >= 0 || len == -1, "a negative code is never shown");
+	if (len >= 0)
+		number(buf, static_cast<size_t>(len), spec, code, value);
+
+	// A smaller buffer gives the same text or none at all.
+	size_t cap = 1 + (n * 131 + slen * 7) % VTEXT;
+	char *small = static_cast<char *>(malloc(cap));
+	int k = valio::vtext(small, cap, value, spec, code);
+	check(k == -1 || (k == len && memcmp(small, buf, static_cast<size_t>(k) + 1) == 0),
+	      "a smaller buffer gives the same text or -1");
+
+	vpr(slen & 1 ? "x" : "", value, spec);
+
+	free(small);
+	free(buf);
+	free(value);
+	free(spec);
+	return 0;
+}
