@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include <valio/valio.h>
+#include <valio/valio.hpp>
 #include <valio/vcode.h>
 
 static_assert(valio::vcode("lf") == 9);
@@ -15,6 +16,8 @@ int main()
 	vin("Speed", &rpm, "u", 1500.0, "rpm");
 	vpr("Speed", &rpm, "u rpm\n");
 	std::printf("code of hd: %d\n", cf("hd"));
+	int32_t total = 100000;
+	valio::show<"ld\n">("Total", total);
 	vpr("Bad", &rpm, "x");
 	return 0;
 }
