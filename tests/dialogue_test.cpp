@@ -13,7 +13,7 @@
 namespace {
 
 class Terminal {
-      public:
+public:
 	Terminal()
 	{
 		pid_ = forkpty(&fd_, nullptr, nullptr, nullptr);
@@ -78,7 +78,7 @@ class Terminal {
 	Terminal(const Terminal &) = delete;
 	Terminal &operator=(const Terminal &) = delete;
 
-      private:
+private:
 	static long now_ms()
 	{
 		struct timespec t;
