@@ -137,7 +137,7 @@ namespace {
 
 // Counts the allocations and releases made between its start and count().
 class Window {
-      public:
+public:
 	Window()
 	{
 		allocs = frees = 0;
@@ -153,7 +153,7 @@ class Window {
 
 // A console whose standard input and output already have their buffers.
 class NoHeap : public testing::Test {
-      protected:
+protected:
 	void SetUp() override
 	{
 		Console warm("x\n");
