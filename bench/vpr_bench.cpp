@@ -17,17 +17,7 @@ struct value {
 	const char *name;
 	const char *spec;  // the kit's specification
 	const char *plain; // the printf format of the same value
-	union {
-		char c;
-		int8_t i8;
-		uint8_t u8;
-		int16_t i16;
-		uint16_t u16;
-		int32_t i32;
-		uint32_t u32;
-		float f;
-		double d;
-	} v;
+	valio::vslot v;
 	const char *text; // code 1
 };
 

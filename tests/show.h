@@ -9,6 +9,7 @@
 #include <string>
 
 #include "console.h"
+#include "kit.h"
 #include "valio/valio.h"
 #include "vcode.h"
 
@@ -17,17 +18,7 @@
 // (give float rows as float literals, so the float is the nearest one).
 inline std::string show(const char *name, double v, const char *spec)
 {
-	union {
-		char c;
-		int8_t i8;
-		uint8_t u8;
-		int16_t i16;
-		uint16_t u16;
-		int32_t i32;
-		uint32_t u32;
-		float f;
-		double d;
-	} slot;
+	valio::vslot slot;
 	memset(&slot, 0, sizeof slot);
 	int64_t i = 0;
 	int8_t code = valio::vcode(spec);

@@ -54,6 +54,19 @@ constexpr size_t VLINE = 40;
 // Text buffer of the decimal places search: %.10f of the widest double.
 constexpr size_t VDECBUF = 400;
 
+// Storage for one value of any code but 1.
+union vslot {
+	char c;
+	int8_t i8;
+	uint8_t u8;
+	int16_t i16;
+	uint16_t u16;
+	int32_t i32;
+	uint32_t u32;
+	float f;
+	double d;
+};
+
 // The printf directive that shows a value, rebuilt from a specification.
 struct vdir {
 	size_t pre;       // literal text before the directive ("%%" escaped)

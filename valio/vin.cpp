@@ -28,11 +28,7 @@ void vin(const char *prompt, void *value, const char *spec, double def, const ch
 		return;
 	}
 
-	union {
-		double d;
-		float f;
-		uint32_t u;
-	} tmp;
+	vslot tmp;
 	vdefault(&tmp, code, def);
 	char text[VTEXT];
 	int len = vtext(text, sizeof text, &tmp, spec, code);
