@@ -64,15 +64,7 @@ static void scan(const char *line, size_t len, int8_t code)
 		while (i + digits < len && digit(line[i + digits]))
 			++digits;
 		if (code >= 8) {
-			double v;
-			if (code == 8) {
-				float f;
-				memcpy(&f, dest, sizeof f);
-				v = f;
-			} else {
-				memcpy(&v, dest, sizeof v);
-			}
-			check(!isnan(v), "no NaN is ever read");
+			check(!isnan(valio::vreal(dest, code == 8)), "no NaN is ever read");
 		} else if (digits && digits <= 18) {
 			char text[24];
 			memcpy(text, line + at, i + digits - at);

@@ -44,6 +44,19 @@ inline size_t vlen(const char *s, size_t max)
 	return n;
 }
 
+// The real at value, a float (single) widened or a double.
+inline double vreal(const void *value, bool single)
+{
+	if (single) {
+		float f;
+		__builtin_memcpy(&f, value, sizeof f);
+		return f;
+	}
+	double d;
+	__builtin_memcpy(&d, value, sizeof d);
+	return d;
+}
+
 // Longest specification and unit text, terminator not counted.
 constexpr size_t VSPEC = 63;
 // Value text: the widest double in fixed notation (309 digits, 102

@@ -69,13 +69,7 @@ int vtext(char *buf, size_t cap, const void *value, const char *spec, int8_t cod
 	}
 	case 8:
 	case 9: {
-		if (code == 8) {
-			float f;
-			memcpy(&f, value, sizeof f);
-			real = f;
-		} else {
-			memcpy(&real, value, sizeof real);
-		}
+		real = vreal(value, code == 8);
 		size_t k;
 		if (d.fewest)
 			n = vdectext(value, code == 8, d.conv, at, room, &k) < 0
