@@ -7,6 +7,9 @@
 #include <stdint.h>
 #include <stdio.h>
 
+#include "vbuf.h"
+#include "vcode.h"
+
 namespace valio {
 
 // Plain searches over short texts.  They are written out here because every
@@ -95,6 +98,10 @@ bool vgroup(char *buf, size_t cap, size_t *len, size_t start, size_t end);
 int vdec(const void *value, const char *spec);
 int vdectext(const void *value, bool single, char letter, char *buf, size_t cap, size_t *len);
 bool veng(char *buf, size_t cap, size_t *len, size_t *mant, const void *value, bool single);
+// Text to real and one real to text, in the kit's "." convention.
+double vstod(const char *s);
+float vstof(const char *s);
+int vsnr(char *buf, size_t cap, const char *fmt, double v);
 int vtext(char *buf, size_t cap, const void *value, const char *spec, int8_t code);
 void vput(const char *s);
 void vshow(const char *text, size_t len, const char *spec);

@@ -1,11 +1,48 @@
-// The classification behind cf(), as a constant expression, so that the
-// typed front can check a specification while the program compiles.
+// The ten value types of the kit, one row of facts each, and the
+// classification behind cf() as a constant expression, so that the typed
+// front can check a specification while the program compiles.
 #ifndef VALIO_VCODE_H
 #define VALIO_VCODE_H
 
+#include <stddef.h>
 #include <stdint.h>
 
 namespace valio {
+
+// The value type codes, in the order of their numbers.
+enum class vtype : int8_t { chr, text, i8, u8, i16, u16, i32, u32, f32, f64 };
+
+// What a value of each type is.
+enum class vkind : uint8_t { chr, text, integer, real };
+
+struct vrow {
+	vkind kind;
+	uint8_t size;        // bytes at the value pointer (0: the caller's text)
+	bool sign;           // a signed integer (characters are read signed too)
+	const char *letters; // conversion letters that show or read it
+	const char *name;    // the C type the typed front wants
+};
+
+constexpr vrow vrows[] = {
+	{vkind::chr, 1, true, "c", "char"},
+	{vkind::text, 0, false, "s", "char[40] or longer"},
+	{vkind::integer, 1, true, "di", "int8_t"},
+	{vkind::integer, 1, false, "u", "uint8_t"},
+	{vkind::integer, 2, true, "di", "int16_t"},
+	{vkind::integer, 2, false, "u", "uint16_t"},
+	{vkind::integer, 4, true, "di", "int32_t"},
+	{vkind::integer, 4, false, "u", "uint32_t"},
+	{vkind::real, 4, true, "eEfFgG", "float"},
+	{vkind::real, 8, true, "eEfFgG", "double"},
+};
+
+constexpr int8_t vcodes = sizeof vrows / sizeof vrows[0];
+
+// The row of a code, or nullptr when the code names no type.
+constexpr const vrow *vrowof(int8_t code) noexcept
+{
+	return code >= 0 && code < vcodes ? &vrows[code] : nullptr;
+}
 
 // 0 char, 1 text, 2/3 int8/uint8, 4/5 int16/uint16, 6/7 int32/uint32,
 // 8 float, 9 double; -1 or -3 when the text names no type.  Only whether a
@@ -33,17 +70,21 @@ constexpr int8_t vcode(const char *s) noexcept
 		default: break;
 		}
 	}
+	using t = vtype;
 	if (c)
-		return 0;
+		return static_cast<int8_t>(t::chr);
 	if (str)
-		return 1;
-	int code = real ? 8 : uns ? 5 : sgn ? 4 : -1;
+		return static_cast<int8_t>(t::text);
+	int code = real ? static_cast<int>(t::f32) : uns ? static_cast<int>(t::u16)
+	                                           : sgn ? static_cast<int>(t::i16) : -1;
+	// "h" halves an integer's width and makes a real the 32-bit integer;
+	// "l" doubles an integer's width and makes a float a double.
 	if (shorter)
 		code -= 2;
 	if (longer) {
-		if (code == 8)
-			code = 9;
-		else if (code >= 2 && code <= 6)
+		if (code == static_cast<int>(t::f32))
+			code = static_cast<int>(t::f64);
+		else if (code >= static_cast<int>(t::i8) && code <= static_cast<int>(t::i32))
 			code += 2;
 		else if (code == -3)
 			code = -1;

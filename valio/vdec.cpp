@@ -32,13 +32,13 @@ int vdectext(const void *value, bool single, char letter, char *buf, size_t cap,
 			fmt[3] = '0';
 			fmt[4] = letter;
 		}
-		int n = snprintf(buf, cap, fmt, d);
+		int n = vsnr(buf, cap, fmt, d);
 		if (n < 0 || static_cast<size_t>(n) >= cap)
 			return -1;
 		*len = static_cast<size_t>(n);
 		if (!isfinite(d) || p == 10)
 			return p;
-		double back = strtod(buf, nullptr);
+		double back = vstod(buf);
 		long double diff = single ? static_cast<long double>(f) - vfloat(back)
 		                          : static_cast<long double>(d) - back;
 		if (fabsl(diff) < 1e-9)

@@ -88,10 +88,10 @@ bool vscan(const char *line, size_t len, void *dest, int8_t code)
 	memcpy(text, num, n);
 	text[n] = 0;
 	if (code == 8) {
-		float f = strtof(text, nullptr);
+		float f = vstof(text);
 		memcpy(dest, &f, sizeof f);
 	} else {
-		double d = strtod(text, nullptr);
+		double d = vstod(text);
 		memcpy(dest, &d, sizeof d);
 	}
 	return true;

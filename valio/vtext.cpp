@@ -76,7 +76,7 @@ int vtext(char *buf, size_t cap, const void *value, const char *spec, int8_t cod
 			            ? -1
 			            : static_cast<int>(k);
 		else
-			n = snprintf(at, room, d.fmt, real);
+			n = vsnr(at, room, d.fmt, real);
 		break;
 	}
 	default: return -1;
