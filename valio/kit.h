@@ -95,6 +95,7 @@ struct vdir {
 bool vdirective(const char *spec, int8_t code, vdir *d);
 bool vlit(char *buf, size_t cap, size_t *len, const char *s, size_t n);
 bool vgroup(char *buf, size_t cap, size_t *len, size_t start, size_t end);
+void vgroup(vbuf &b, const char *s, size_t k);
 int vdec(const void *value, const char *spec);
 int vdectext(const void *value, bool single, char letter, char *buf, size_t cap, size_t *len);
 bool veng(char *buf, size_t cap, size_t *len, size_t *mant, const void *value, bool single);
