@@ -115,8 +115,12 @@ void vgroup(vbuf &b, const char *s, size_t k);
 void vint(vbuf &b, const vdir &d, const vval &v);
 void vstr(vbuf &b, const vdir &d, const char *s, size_t k);
 int vdec(const void *value, const char *spec);
-int vdectext(const void *value, bool single, char letter, char *buf, size_t cap, size_t *len);
-bool veng(char *buf, size_t cap, size_t *len, size_t *mant, const void *value, bool single);
+int vfewest(char *buf, size_t cap, double v, bool single, char letter);
+bool veng(vbuf &b, double v, bool single);
+// The powers of ten as pow(10.0, k) gives them, k from VTENLO to VTENHI.
+constexpr int VTENLO = -32;
+constexpr int VTENHI = 32;
+extern const double vten[VTENHI - VTENLO + 1];
 // Text to real and one real to text, in the kit's "." convention.
 double vstod(const char *s);
 float vstof(const char *s);

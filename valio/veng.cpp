@@ -1,21 +1,42 @@
 #include <math.h>
-#include <stdio.h>
-#include <string.h>
 
 #include "kit.h"
 
 namespace valio {
+
+// floor(log10(x)) for x > 0, as the C library's log10 gives it.  Between
+// two powers of ten of the table the integer part is read off the table;
+// only within a relative 2^-40 of a power, where log10's rounding can
+// carry into the next integer, is log10 itself asked.
+static int tenexp(double x)
+{
+	uint64_t bits;
+	__builtin_memcpy(&bits, &x, sizeof bits);
+	int e2 = static_cast<int>(bits >> 52 & 0x7ff) - 1023;
+	int k = (e2 * 78913) >> 18; // floor(e2 * log10(2)), one low at most
+	if (k < VTENLO || k >= VTENHI)
+		return static_cast<int>(floor(log10(x)));
+	if (x < vten[k - VTENLO])
+		--k;
+	else if (x >= vten[k + 1 - VTENLO])
+		++k;
+	if (k < VTENLO || k >= VTENHI || x <= vten[k - VTENLO] * (1 + 0x1p-40) ||
+	    x >= vten[k + 1 - VTENLO] * (1 - 0x1p-40))
+		return static_cast<int>(floor(log10(x)));
+	return k;
+}
 
 // The power of ten and the mantissa from 1 to below 1000 of a nonzero
 // magnitude.  Every product is formed with a 64-bit significand and rounded
 // to T (float or double) when the mantissa is stored.
 template <class T> static T settle(T mag, int *exp)
 {
-	int e = static_cast<int>(floor(log10(static_cast<double>(mag))));
+	int e = tenexp(static_cast<double>(mag));
 	// Below 1e-308 ten to the -e is beyond the double range; the wider type
 	// still holds it.
-	long double scale = e >= -308 ? static_cast<long double>(pow(10.0, -static_cast<double>(e)))
-	                              : powl(10.0L, -e);
+	long double scale = -e >= VTENLO && -e <= VTENHI ? static_cast<long double>(vten[-e - VTENLO])
+	                    : e >= -308 ? static_cast<long double>(pow(10.0, -static_cast<double>(e)))
+	                                : powl(10.0L, -e);
 	T m = static_cast<T>(mag * scale);
 	// The first mantissa can fall just short of 1 when the logarithm of a
 	// value below a power of ten rounds up, so the loop also demands m >= 1.
@@ -27,37 +48,42 @@ template <class T> static T settle(T mag, int *exp)
 	return m;
 }
 
-// Writes a finite real as "mantissa E exponent" at buf, the mantissa with
-// the fewest decimals, the exponent a multiple of three.  *mant receives the
-// length of the mantissa text.  Zero shows as 0 E0, with its sign.
-bool veng(char *buf, size_t cap, size_t *len, size_t *mant, const void *value, bool single)
+// Appends a finite real as "mantissa E exponent": the mantissa with the
+// fewest decimals and its thousands separators, the exponent a multiple of
+// three.  Zero shows as 0 E0, with its sign.  v is a float's value when
+// single.
+bool veng(vbuf &b, double v, bool single)
 {
 	int exp = 0;
-	size_t n;
-	int p;
+	double m = v;
 	if (single) {
-		float v;
-		memcpy(&v, value, sizeof v);
-		float m = v;
-		if (v != 0)
-			m = v > 0 ? settle(v, &exp) : -settle(-v, &exp);
-		p = vdectext(&m, true, 'f', buf, cap, &n);
-	} else {
-		double v;
-		memcpy(&v, value, sizeof v);
-		double m = v;
-		if (v != 0)
-			m = v > 0 ? settle(v, &exp) : -settle(-v, &exp);
-		p = vdectext(&m, false, 'f', buf, cap, &n);
+		auto f = static_cast<float>(v);
+		if (f != 0)
+			m = f > 0 ? settle(f, &exp) : -settle(-f, &exp);
+	} else if (v != 0) {
+		m = v > 0 ? settle(v, &exp) : -settle(-v, &exp);
 	}
-	if (p < 0)
+	char t[48];
+	if (vfewest(t, sizeof t, m, single, 'f') < 0) {
+		b.over = true;
 		return false;
-	int k = snprintf(buf + n, cap - n, " E%d", exp);
-	if (k < 0 || static_cast<size_t>(k) >= cap - n)
-		return false;
-	*mant = n;
-	*len = n + static_cast<size_t>(k);
-	return true;
+	}
+	vgroup(b, t, vlen(t, sizeof t));
+	char e[8] = {' ', 'E'};
+	size_t n = 2;
+	if (exp < 0)
+		e[n++] = '-';
+	unsigned u = static_cast<unsigned>(exp < 0 ? -exp : exp);
+	char d[4];
+	size_t k = 0;
+	do {
+		d[k++] = static_cast<char>('0' + u % 10);
+		u /= 10;
+	} while (u);
+	while (k)
+		e[n++] = d[--k];
+	b.put(e, n);
+	return b.ok();
 }
 
 } // namespace valio

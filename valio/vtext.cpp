@@ -8,16 +8,22 @@ namespace valio {
 // decimals, else under the caller's directive; a text that comes out with
 // an exponent is shown in engineering notation instead, where the caller's
 // width and precision give way.  Grouped as it is copied into b.
-static void real(vbuf &b, const vdir &d, const vval &v, const void *value)
+static void real(vbuf &b, const vdir &d, const vval &v)
 {
 	bool single = v.row->size == 4;
 	char t[VTEXT];
 	size_t n = 0;
 	if (d.fewest) {
-		if (vdectext(value, single, d.conv, t, sizeof t, &n) < 0) {
+		// Under e and E a finite value always comes out with an exponent.
+		if ((d.conv == 'e' || d.conv == 'E') && isfinite(v.r)) {
+			veng(b, v.r, single);
+			return;
+		}
+		if (vfewest(t, sizeof t, v.r, single, d.conv) < 0) {
 			b.over = true;
 			return;
 		}
+		n = vlen(t, sizeof t);
 	} else {
 		int k = vsnr(t, sizeof t, d.fmt, v.r);
 		if (k < 0 || static_cast<size_t>(k) >= sizeof t) {
@@ -27,13 +33,7 @@ static void real(vbuf &b, const vdir &d, const vval &v, const void *value)
 		n = static_cast<size_t>(k);
 	}
 	if (isfinite(v.r) && (vhas(t, n, 'e') || vhas(t, n, 'E'))) {
-		size_t mant;
-		if (!veng(t, sizeof t, &n, &mant, value, single)) {
-			b.over = true;
-			return;
-		}
-		vgroup(b, t, mant);
-		b.put(t + mant, n - mant);
+		veng(b, v.r, single);
 		return;
 	}
 	vgroup(b, t, n);
@@ -62,7 +62,7 @@ int vtext(char *buf, size_t cap, const void *value, const char *spec, int8_t cod
 	}
 	case vkind::text: vstr(b, d, v.s, vlen(v.s, d.hasprec ? d.prec : cap)); break;
 	case vkind::integer: vint(b, d, v); break;
-	case vkind::real: real(b, d, v, value); break;
+	case vkind::real: real(b, d, v); break;
 	}
 	vlit(b, d.post, vlen(d.post, VSPEC));
 	if (!b.ok())

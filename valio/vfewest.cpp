@@ -1,0 +1,419 @@
+#include <math.h>
+
+#include "kit.h"
+
+namespace valio {
+
+namespace {
+
+__extension__ typedef unsigned __int128 u128;
+
+constexpr uint64_t P10[20] = {1ull,
+                              10ull,
+                              100ull,
+                              1000ull,
+                              10000ull,
+                              100000ull,
+                              1000000ull,
+                              10000000ull,
+                              100000000ull,
+                              1000000000ull,
+                              10000000000ull,
+                              100000000000ull,
+                              1000000000000ull,
+                              10000000000000ull,
+                              100000000000000ull,
+                              1000000000000000ull,
+                              10000000000000000ull,
+                              100000000000000000ull,
+                              1000000000000000000ull,
+                              10000000000000000000ull};
+
+constexpr double TOL = 1e-9;
+
+// The value as integers: |v| = m / 2^j exactly, with j >= 0.  Its own type
+// (float or double) has the significand g of bits binary digits and
+// neighbours 2^eg apart.
+struct form {
+	uint64_t m;
+	int j;
+	uint64_t g;
+	int bits;
+	int eg;
+	bool single;
+	double mag;
+};
+
+// The value rounded at one decimal place, and how far the rounding moved
+// it: the decimal is hi + lo / 10^s when s >= 0, hi * 10^-s otherwise, and
+// it lies a / q of a neighbour gap below the value (above when !below).
+struct dec {
+	uint64_t hi, lo;
+	int s;
+	u128 a;
+	uint64_t q;
+	bool below;
+};
+
+inline double two(int e)
+{
+	uint64_t bits = static_cast<uint64_t>(e + 1023) << 52;
+	double d;
+	__builtin_memcpy(&d, &bits, sizeof d);
+	return d;
+}
+
+// Rounds the value at 10^-s, half to even as printf does.
+dec roundat(const form &f, int s)
+{
+	dec r{};
+	r.s = s;
+	int c = f.eg + f.j; // gaps of the value's type, in units of 2^-j
+	uint64_t ip = f.j < 64 ? f.m >> f.j : 0;
+	uint64_t fp = f.j < 64 ? f.m & ((uint64_t{1} << f.j) - 1) : f.m;
+	if (s >= 0) {
+		if (f.j == 0) {
+			r.hi = ip;
+			return r; // an integer: every decimal of it is exact
+		}
+		u128 x = static_cast<u128>(fp) * P10[s];
+		uint64_t lo = static_cast<uint64_t>(x >> f.j);
+		u128 rem = x & ((u128{1} << f.j) - 1);
+		u128 half = u128{1} << (f.j - 1);
+		bool odd = ((ip * P10[s] + lo) & 1) != 0;
+		bool up = rem > half || (rem == half && odd);
+		r.below = !up;
+		r.a = up ? (u128{1} << f.j) - rem : rem;
+		if (up)
+			++lo;
+		if (lo == P10[s]) {
+			lo = 0;
+			++ip;
+		}
+		r.hi = ip;
+		r.lo = lo;
+		r.q = P10[s] << c;
+		return r;
+	}
+	uint64_t p = P10[-s];
+	uint64_t q = ip / p, rest = ip % p;
+	u128 x = (static_cast<u128>(rest) << f.j) + fp; // below the decimal
+	u128 full = static_cast<u128>(p) << f.j;
+	bool up = 2 * x > full || (2 * x == full && (q & 1));
+	r.below = !up;
+	r.a = up ? full - x : x;
+	r.hi = q + up;
+	r.q = uint64_t{1} << c;
+	return r;
+}
+
+// 1: the decimal reads back within the tolerance, 0: it does not, -1: the
+// integers cannot tell, as when the read-back crosses a power of two.
+int readback(const form &f, const dec &r)
+{
+	if (r.a == 0)
+		return 1; // the decimal is the value itself
+	if (r.hi == 0 && r.lo == 0)
+		return 0; // zero reads back as zero, at least 1e-9 away
+	double gap = two(f.eg);
+	double a = static_cast<double>(static_cast<uint64_t>(r.a >> 64)) * 0x1p64 +
+	           static_cast<double>(static_cast<uint64_t>(r.a));
+	double qd = a / static_cast<double>(r.q);
+	if (qd > 0x1p60)
+		return 0;
+	// The whole gaps k and the rest of the distance, exactly.
+	uint64_t k = static_cast<uint64_t>(qd);
+	while (k && static_cast<u128>(k) * r.q > r.a)
+		--k;
+	while (static_cast<u128>(k + 1) * r.q <= r.a)
+		++k;
+	uint64_t rest = static_cast<uint64_t>(r.a - static_cast<u128>(k) * r.q);
+	// Which neighbour strtod gives: the nearest, ties to the even one.  A
+	// float is read as a double first, so a decimal within half a double
+	// gap of a midpoint between floats reads as that midpoint and then as
+	// the even float.
+	int side; // -1 nearer k, 1 nearer k + 1, 0 a tie
+	if (f.single) {
+		u128 t = static_cast<u128>(rest) << 31, mid = static_cast<u128>(r.q) << 30;
+		u128 w = static_cast<u128>(r.q) * 2;
+		side = t + w < mid ? -1 : t > mid + w ? 1 : 0;
+	} else {
+		u128 t = static_cast<u128>(rest) * 2;
+		side = t < r.q ? -1 : t > r.q ? 1 : 0;
+	}
+	uint64_t n = k + (side > 0);
+	if (side == 0) {
+		uint64_t g = r.below ? f.g - k : f.g + k;
+		n = k + (g & 1);
+	}
+	uint64_t low = uint64_t{1} << (f.bits - 1), high = (uint64_t{1} << f.bits) - 1;
+	uint64_t g = r.below ? f.g - n : f.g + n;
+	if (n < low && g > low && g < high)
+		return static_cast<double>(n) * gap < TOL;
+	// Into the neighbouring binade the gaps change: bound the distance.
+	if ((static_cast<double>(n) - 2) * gap >= TOL)
+		return 0;
+	if ((static_cast<double>(n) + 2) * gap < TOL)
+		return 1;
+	return -1;
+}
+
+size_t digits(char *o, uint64_t x)
+{
+	char t[20];
+	size_t n = 0;
+	do {
+		t[n++] = static_cast<char>('0' + x % 10);
+		x /= 10;
+	} while (x);
+	for (size_t i = 0; i < n; ++i)
+		o[i] = t[n - 1 - i];
+	return n;
+}
+
+// x in exactly w digits, zeros in front.
+void padded(char *o, uint64_t x, size_t w)
+{
+	for (size_t i = w; i > 0; --i) {
+		o[i - 1] = static_cast<char>('0' + x % 10);
+		x /= 10;
+	}
+}
+
+// The e-style exponent as printf writes it: a sign and two digits or more.
+size_t exponent(char *o, char letter, int x)
+{
+	o[0] = letter;
+	o[1] = x < 0 ? '-' : '+';
+	unsigned u = static_cast<unsigned>(x < 0 ? -x : x);
+	if (u < 10) {
+		o[2] = '0';
+		o[3] = static_cast<char>('0' + u);
+		return 4;
+	}
+	return 2 + digits(o + 2, u);
+}
+
+// The decimal of r written as printf writes it under the letter at
+// precision p, without the sign.  x is the decimal exponent of the first
+// significant digit, for e and g.
+size_t text(char *o, const dec &r, char letter, int p, int x)
+{
+	size_t n = 0;
+	bool g = letter == 'g' || letter == 'G';
+	int fdec = -1; // decimals in fixed style
+	if (letter == 'f' || letter == 'F') {
+		fdec = p;
+	} else if (g) {
+		int sig = p ? p : 1;
+		if (sig > x && x >= -4)
+			fdec = sig - 1 - x;
+	}
+	// The significant digits of e and g.
+	char d[48];
+	size_t nd = 0;
+	if (letter != 'f' && letter != 'F') {
+		nd = digits(d, r.hi);
+		if (r.s > 0) {
+			padded(d + nd, r.lo, static_cast<size_t>(r.s));
+			nd += static_cast<size_t>(r.s);
+		}
+		// Leading zeros of a value below 1 are not significant.
+		size_t z = 0;
+		while (z + 1 < nd && d[z] == '0')
+			++z;
+		for (size_t i = z; i < nd; ++i)
+			d[i - z] = d[i];
+		nd -= z;
+		int sig = letter == 'e' || letter == 'E' ? p + 1 : p ? p : 1;
+		while (nd < static_cast<size_t>(sig))
+			d[nd++] = '0';
+		nd = static_cast<size_t>(sig);
+	}
+	if (fdec >= 0 && (letter == 'f' || letter == 'F')) {
+		n = digits(o, r.hi);
+		if (p > 0) {
+			o[n++] = '.';
+			padded(o + n, r.lo, static_cast<size_t>(p));
+			n += static_cast<size_t>(p);
+		}
+		return n;
+	}
+	if (fdec >= 0) {
+		// g in fixed style: x + 1 integer digits, the rest decimals,
+		// trailing zeros dropped.
+		if (x < 0) {
+			o[n++] = '0';
+			o[n++] = '.';
+			for (int i = 0; i < -x - 1; ++i)
+				o[n++] = '0';
+			for (size_t i = 0; i < nd; ++i)
+				o[n++] = d[i];
+		} else {
+			for (size_t i = 0; i < nd; ++i) {
+				if (i == static_cast<size_t>(x) + 1)
+					o[n++] = '.';
+				o[n++] = d[i];
+			}
+		}
+		if (vhas(o, n, '.')) {
+			while (o[n - 1] == '0')
+				--n;
+			if (o[n - 1] == '.')
+				--n;
+		}
+		return n;
+	}
+	o[n++] = d[0];
+	if (nd > 1) {
+		size_t last = nd;
+		if (g)
+			while (last > 1 && d[last - 1] == '0')
+				--last;
+		if (last > 1) {
+			o[n++] = '.';
+			for (size_t i = 1; i < last; ++i)
+				o[n++] = d[i];
+		}
+	}
+	bool upper = letter == 'E' || letter == 'G';
+	return n + exponent(o + n, upper ? 'E' : 'e', x);
+}
+
+// |v| >= 10^k, exactly, for k from -10 to 15.
+bool atleast(const form &f, int k)
+{
+	if (k >= 0)
+		return f.mag >= static_cast<double>(P10[k]);
+	return static_cast<u128>(f.m) * P10[-k] >= (u128{1} << f.j);
+}
+
+// The precision search of the C library's way, for what the integers do
+// not cover: each precision written and read back.
+int search(char *buf, size_t cap, double v, bool single, char letter)
+{
+	char fmt[8] = {'%', '.', '0', letter, 0};
+	for (int p = 0; p <= 10; ++p) {
+		if (p < 10) {
+			fmt[2] = static_cast<char>('0' + p);
+		} else {
+			fmt[2] = '1';
+			fmt[3] = '0';
+			fmt[4] = letter;
+		}
+		int n = vsnr(buf, cap, fmt, v);
+		if (n < 0 || static_cast<size_t>(n) >= cap)
+			return -1;
+		if (!isfinite(v) || p == 10)
+			return p;
+		double back = vstod(buf);
+		long double diff = single ? static_cast<long double>(v) - vfloat(back)
+		                          : static_cast<long double>(v) - back;
+		if (fabsl(diff) < TOL)
+			return p;
+	}
+	return 10;
+}
+
+} // namespace
+
+// The smallest precision p from 0 to 9 at which the value, written under
+// "%.p" and the letter and read back, lies strictly within 1e-9 of itself,
+// or 10; the text at that precision is left in buf.  A float only has to
+// read back as the same float.  Each precision is rounded exactly from the
+// binary significand, and the read-back is found from the same integers;
+// strtod is asked only where a read-back leaves the value's binade.
+// Returns -1 when a text does not fit cap.
+int vfewest(char *buf, size_t cap, double v, bool single, char letter)
+{
+	double mag = fabs(v);
+	bool fixed = letter == 'f' || letter == 'F';
+	if (!(mag < 0x1p53) || cap < 40) {
+		if (!fixed || !isfinite(v) || cap < 40)
+			return search(buf, cap, v, single, letter);
+		// A huge value is an integer, which %.0f writes exactly.
+		char fmt[] = {'%', '.', '0', letter, 0};
+		int n = vsnr(buf, cap, fmt, v);
+		return n < 0 || static_cast<size_t>(n) >= cap ? -1 : 0;
+	}
+	size_t n = 0;
+	if (__builtin_signbit(v))
+		buf[n++] = '-';
+	if (mag < TOL) {
+		// Within the tolerance of zero: the first precision passes.
+		if (fixed) {
+			buf[n++] = '0';
+			buf[n] = 0;
+			return 0;
+		}
+		char fmt[] = {'%', '.', '0', letter, 0};
+		int k = vsnr(buf, cap, fmt, v);
+		return k < 0 || static_cast<size_t>(k) >= cap ? -1 : 0;
+	}
+	uint64_t bits;
+	__builtin_memcpy(&bits, &v, sizeof bits);
+	form f{};
+	f.mag = mag;
+	f.single = single;
+	f.m = (bits & ((uint64_t{1} << 52) - 1)) | uint64_t{1} << 52;
+	f.j = 1075 - static_cast<int>(bits >> 52 & 0x7ff);
+	if (single) {
+		// The float's own 24 bits, so that its gaps are whole units.
+		f.g = f.m >> 29;
+		f.bits = 24;
+		f.eg = 29 - f.j;
+		f.m = f.g;
+		f.j -= 29;
+		if (f.j < 0) {
+			f.m <<= -f.j;
+			f.j = 0;
+		}
+	} else {
+		f.g = f.m;
+		f.bits = 53;
+		f.eg = -f.j;
+	}
+	int x0 = 0;
+	if (!fixed) {
+		x0 = ((52 - (1075 - static_cast<int>(bits >> 52 & 0x7ff))) * 78913) >> 18;
+		while (x0 < 15 && atleast(f, x0 + 1))
+			++x0;
+		while (!atleast(f, x0))
+			--x0;
+	}
+	bool g = letter == 'g' || letter == 'G';
+	int p = 0, x = x0;
+	dec r{};
+	for (; p <= 10; ++p) {
+		x = x0;
+		if (fixed) {
+			r = roundat(f, p);
+		} else {
+			int sig = g ? (p ? p : 1) : p + 1;
+			r = roundat(f, sig - 1 - x0);
+			// A carry into a new digit: the decimal is 10^(x0 + 1).
+			uint64_t nv = r.s >= 0 ? r.hi * P10[r.s] + r.lo : r.hi;
+			if (nv == P10[sig])
+				x = x0 + 1;
+		}
+		if (p == 10)
+			break;
+		int ok = readback(f, r);
+		if (ok < 0) {
+			char t[48];
+			size_t k = text(t, r, letter, p, x);
+			t[k] = 0;
+			double back = vstod(t);
+			long double diff = single ? static_cast<long double>(mag) - vfloat(back)
+			                          : static_cast<long double>(mag) - back;
+			ok = fabsl(diff) < TOL;
+		}
+		if (ok)
+			break;
+	}
+	n += text(buf + n, r, letter, p, x);
+	buf[n] = 0;
+	return p;
+}
+
+} // namespace valio
