@@ -1,0 +1,156 @@
+// Reals of the kinds where a decimal places search goes wrong, drawn from a
+// seeded generator, and the comparison of the kit's search and engineering
+// notation with the reference copy of the old ones.
+#ifndef VALIO_FEWEST_CASES_H
+#define VALIO_FEWEST_CASES_H
+
+#include <float.h>
+#include <math.h>
+#include <stdint.h>
+#include <stdio.h>
+#include <string.h>
+
+#include <string>
+
+#include "fewest_ref.h"
+#include "kit.h"
+
+namespace cases {
+
+// splitmix64: small, fast and the same on every machine.
+struct rng {
+	uint64_t s;
+	uint64_t next()
+	{
+		uint64_t z = (s += 0x9e3779b97f4a7c15ull);
+		z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
+		z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
+		return z ^ (z >> 31);
+	}
+	uint64_t below(uint64_t n) { return next() % n; }
+	int in(int lo, int hi) { return lo + static_cast<int>(below(static_cast<uint64_t>(hi - lo + 1))); }
+};
+
+inline double bits(uint64_t b)
+{
+	double d;
+	memcpy(&d, &b, sizeof d);
+	return d;
+}
+
+inline float fbits(uint32_t b)
+{
+	float f;
+	memcpy(&f, &b, sizeof f);
+	return f;
+}
+
+// Moves x by k units in the last place.
+inline double ulps(double x, int k)
+{
+	for (; k > 0; --k)
+		x = nextafter(x, INFINITY);
+	for (; k < 0; ++k)
+		x = nextafter(x, -INFINITY);
+	return x;
+}
+
+enum kind { random_bits, decimal, tie, near_tolerance, near_two, near_ten, integer,
+            subnormal, huge, tiny, kinds };
+
+inline const char *name(int k)
+{
+	static const char *const n[] = {"random bits", "decimal-looking", "exact tie",
+	                                "1e-9 from a short decimal", "near a power of two",
+	                                "near a power of ten", "integer", "subnormal", "huge",
+	                                "near the tolerance"};
+	return n[k];
+}
+
+// One value of a kind, as a double; the caller rounds it to float for the
+// float variant (the float kinds that need their own bits are drawn there).
+inline double draw(rng &r, int k, bool single)
+{
+	double sign = r.below(4) == 0 ? -1 : 1;
+	switch (k) {
+	case random_bits:
+		if (single)
+			return fbits(static_cast<uint32_t>(r.next()));
+		return bits(r.next());
+	case decimal: {
+		double n = static_cast<double>(r.below(uint64_t{1} << r.in(1, 40)));
+		return sign * n / pow(10.0, r.in(0, 12));
+	}
+	case tie: {
+		// A multiple of 2^-m with an odd numerator: exact halves at some
+		// decimal place, which printf must round to even.
+		double n = static_cast<double>(r.below(uint64_t{1} << r.in(1, 30)) | 1);
+		return sign * ldexp(n, -r.in(1, 12));
+	}
+	case near_tolerance: {
+		double n = static_cast<double>(r.below(100000));
+		double s = n / pow(10.0, r.in(0, 8));
+		double t = r.below(2) ? s + 1e-9 : s - 1e-9;
+		return sign * ulps(t, r.in(-3, 3));
+	}
+	case near_two: return sign * ulps(ldexp(1.0, r.in(single ? -40 : -60, 80)), r.in(-4, 4));
+	case near_ten: {
+		int e = r.in(-15, 25);
+		double t = pow(10.0, e);
+		if (r.below(3) == 0)
+			t -= pow(10.0, e - r.in(9, 16));
+		return sign * ulps(t, r.in(-4, 4));
+	}
+	case integer:
+		return sign * static_cast<double>(r.below(uint64_t{1} << r.in(1, 63)));
+	case subnormal:
+		if (single)
+			return sign * fbits(static_cast<uint32_t>(r.below(uint32_t{1} << 23)));
+		return sign * bits(r.below(uint64_t{1} << 52));
+	case huge: return sign * ldexp(1.0 + static_cast<double>(r.below(1u << 30)) * 0x1p-30,
+		                       r.in(53, single ? 127 : 1023));
+	default: return sign * ldexp(1.0 + static_cast<double>(r.next() >> 12) * 0x1p-52, r.in(-34, -26));
+	}
+}
+
+// The kit's search and engineering notation against the reference for one
+// value (a float's value when single), letter and buffer capacity.  Writes
+// what differs into why and returns false on a difference.
+inline bool same(double v, bool single, char letter, size_t cap, std::string &why)
+{
+	char a[valio::VDECBUF], b[valio::VDECBUF];
+	memset(a, 'x', sizeof a);
+	memset(b, 'x', sizeof b);
+	float f = static_cast<float>(v);
+	size_t len = 0;
+	int pa = ref::vdectext(single ? static_cast<const void *>(&f) : &v, single, letter, a, cap, &len);
+	int pb = valio::vfewest(b, cap, v, single, letter);
+	bool ok = pa == pb && (cap == 0 || strncmp(a, b, cap) == 0);
+	if (ok && pa < 0)
+		ok = memcmp(a, b, cap) == 0;
+	if (!ok) {
+		char head[96];
+		snprintf(head, sizeof head, "%a %s %c cap %zu: %d ", v, single ? "float" : "double",
+		         letter, cap, pb);
+		size_t n = cap ? cap - 1 : 0;
+		why = head + std::string(b, strnlen(b, n)) + " wanted " + std::to_string(pa) + " " +
+		      std::string(a, strnlen(a, n));
+		return false;
+	}
+	if (!isfinite(v) || letter != 'f')
+		return true;
+	char ea[valio::VTEXT], eb[valio::VTEXT];
+	valio::vbuf ba(ea, sizeof ea), bb(eb, sizeof eb);
+	bool ra = ref::eng(ba, v, single), rb = valio::veng(bb, v, single);
+	if (ra != rb || strcmp(ea, eb) != 0) {
+		char head[64];
+		snprintf(head, sizeof head, "%a %s engineering: ", v, single ? "float" : "double");
+		why = head + std::string(eb) + " wanted " + ea;
+		return false;
+	}
+	return true;
+}
+
+} // namespace cases
+
+#endif

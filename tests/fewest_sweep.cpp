@@ -1,0 +1,79 @@
+// Every float in a set of ranges, under f, e and g, through the kit's
+// search and engineering notation and through the reference copy of the
+// old ones: the outputs must agree byte for byte.  The ranges are runs of
+// consecutive floats where the arithmetic has its edges: the tolerance of
+// 1e-9, the point (2^-6) above which a float must read back as itself,
+// whole binades around 1 and 1000, the end of the exact integers, and the
+// powers of ten that engineering notation splits at.  Two threads share
+// the work.  Exits 1 on the first differences, which it prints.
+#include <float.h>
+#include <math.h>
+#include <stdint.h>
+#include <stdio.h>
+#include <string.h>
+
+#include <atomic>
+#include <string>
+#include <thread>
+
+#include "fewest_cases.h"
+
+namespace {
+
+struct range {
+	float from;
+	uint32_t count; // consecutive floats from `from` upwards
+};
+
+#ifdef VALIO_SANITIZE
+constexpr uint32_t SCALE = 64; // a sanitized build checks a sample
+#else
+constexpr uint32_t SCALE = 1;
+#endif
+
+const range ranges[] = {
+        {1e-9f, 1u << 19},  {0x1p-7f, 1u << 20}, {0x1p-6f, 1u << 19}, {1.0f, 1u << 20},
+        {0.1f, 1u << 18},   {999.0f, 1u << 18},  {0x1p23f, 1u << 17}, {0x1p24f, 1u << 15},
+        {1e-5f, 1u << 17},  {99999.0f, 1u << 17},
+};
+
+std::atomic<int> failures{0};
+std::atomic<uint64_t> checked{0};
+
+void sweep(uint32_t from, uint32_t count, uint32_t step)
+{
+	std::string why;
+	uint64_t n = 0;
+	for (uint32_t i = 0; i < count && failures < 10; i += step) {
+		float f;
+		uint32_t b = from + i;
+		memcpy(&f, &b, sizeof f);
+		// Odd steps show the value negative: the sign changes nothing else.
+		float v = i & 1 ? -f : f;
+		for (char l : {'f', 'e', 'g'}) {
+			++n;
+			if (!cases::same(v, true, l, valio::VDECBUF, why)) {
+				fprintf(stderr, "%s\n", why.c_str());
+				++failures;
+			}
+		}
+	}
+	checked += n;
+}
+
+} // namespace
+
+int main()
+{
+	for (const range &r : ranges) {
+		uint32_t from;
+		memcpy(&from, &r.from, sizeof from);
+		uint32_t half = r.count / 2;
+		std::thread t(sweep, from, half, SCALE);
+		sweep(from + half, r.count - half, SCALE);
+		t.join();
+	}
+	printf("%llu checks, %d differences\n", static_cast<unsigned long long>(checked.load()),
+	       failures.load());
+	return failures ? 1 : 0;
+}

@@ -1,0 +1,138 @@
+// The fewest decimals from exact integer rounding, and the engineering
+// notation built on it, against the reference copy of the search that
+// writes and reads back every precision.
+#include <gtest/gtest.h>
+
+#include <float.h>
+#include <math.h>
+
+#include <string>
+
+#include "fewest_cases.h"
+#include "kit.h"
+
+namespace {
+
+const char letters[] = "eEfFgG";
+
+TEST(Fewest, EveryClassOfValue)
+{
+	std::string why;
+	for (int single = 0; single < 2; ++single)
+		for (int k = 0; k < cases::kinds; ++k) {
+			SCOPED_TRACE(cases::name(k));
+			cases::rng r{static_cast<uint64_t>(k * 2 + single) + 1};
+			int bad = 0;
+			for (int i = 0; i < 2500 && bad < 5; ++i) {
+				double v = cases::draw(r, k, single != 0);
+				if (single)
+					v = static_cast<float>(v);
+				for (const char *l = letters; *l; ++l)
+					if (!cases::same(v, single != 0, *l, valio::VDECBUF, why)) {
+						ADD_FAILURE() << why;
+						++bad;
+					}
+			}
+		}
+}
+
+// Values whose search is settled by the corner cases of the arithmetic:
+// the tolerance itself, read-backs at a power of two, carries into a new
+// digit, the ends of the double range, zero and the values that are not
+// numbers.
+TEST(Fewest, Corners)
+{
+	const double d[] = {0.0,
+	                    -0.0,
+	                    1e-9,
+	                    -1e-9,
+	                    nextafter(1e-9, 0),
+	                    nextafter(1e-9, 1),
+	                    1.5e-9,
+	                    0.5,
+	                    2.5,
+	                    0.125,
+	                    9.5,
+	                    99.5,
+	                    999.9999999999999,
+	                    1.0 / 3,
+	                    100.0 / 3,
+	                    1e8 / 3,
+	                    1e10 / 3,
+	                    1000000000000000.125,
+	                    0x1p23,
+	                    nextafter(0x1p23, 0),
+	                    0x1p52,
+	                    nextafter(0x1p53, 0),
+	                    0x1p53,
+	                    0x1p-6,
+	                    nextafter(0x1p-6, 0),
+	                    0x1p-30,
+	                    0x1p-29,
+	                    1e15,
+	                    1e16,
+	                    1e20,
+	                    1e22,
+	                    1e23,
+	                    DBL_MAX,
+	                    DBL_MIN,
+	                    DBL_TRUE_MIN,
+	                    INFINITY,
+	                    -INFINITY,
+	                    NAN,
+	                    -NAN};
+	std::string why;
+	for (double v : d)
+		for (int single = 0; single < 2; ++single)
+			for (const char *l = letters; *l; ++l) {
+				double x = single ? static_cast<double>(static_cast<float>(v)) : v;
+				EXPECT_TRUE(cases::same(x, single != 0, *l, valio::VDECBUF, why))
+				        << why;
+			}
+}
+
+// A buffer too small for a text gives -1, as the reference does, and no
+// byte beyond the capacity is written.
+TEST(Fewest, SmallBuffers)
+{
+	const double d[] = {1.0 / 3, 1234567.25, -9.5, 1e-5, 6.02214e23, 1e300, 112};
+	std::string why;
+	for (double v : d)
+		for (size_t cap = 0; cap <= 48; ++cap)
+			for (const char *l = letters; *l; ++l) {
+				EXPECT_TRUE(cases::same(v, false, *l, cap, why)) << why;
+				char buf[64];
+				memset(buf, 'x', sizeof buf);
+				valio::vfewest(buf, cap, v, false, *l);
+				for (size_t i = cap; i < sizeof buf; ++i)
+					ASSERT_EQ(buf[i], 'x') << v << " " << *l << " cap " << cap;
+			}
+}
+
+// Every entry of the table of powers of ten is what pow() gives.
+TEST(Fewest, PowersOfTenAsPowGivesThem)
+{
+	for (int k = valio::VTENLO; k <= valio::VTENHI; ++k)
+		EXPECT_EQ(valio::vten[k - valio::VTENLO], pow(10.0, k)) << k;
+}
+
+// The mantissa's power of ten is read off the table except close to a
+// power of ten: every value a few units in the last place from one, and
+// halfway between two, settles as with log10.
+TEST(Fewest, EngineeringAtPowersOfTen)
+{
+	std::string why;
+	for (int k = -40; k <= 40; ++k)
+		for (int u = -6; u <= 6; ++u)
+			for (double t : {pow(10.0, k), 5 * pow(10.0, k), 3.1622776601683795 * pow(10.0, k)})
+				for (int single = 0; single < 2; ++single) {
+					double v = cases::ulps(t, u);
+					if (single)
+						v = static_cast<float>(cases::ulps(static_cast<float>(t), 0) *
+						                       (1 + u * 0x1p-23));
+					EXPECT_TRUE(cases::same(v, single != 0, 'f', valio::VDECBUF, why))
+					        << why;
+				}
+}
+
+} // namespace
