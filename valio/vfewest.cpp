@@ -382,15 +382,37 @@ int vfewest(char *buf, size_t cap, double v, bool single, char letter)
 			--x0;
 	}
 	bool g = letter == 'g' || letter == 'G';
+	// Most precisions are ruled out in doubles: the value times 10^s lies
+	// farther from an integer than the tolerance and a gap allow, even
+	// with the rounding of the product counted against it.  Under f only
+	// the fraction matters, which a double holds exactly.
+	double base = mag;
+	if (fixed) {
+		uint64_t fp = f.j < 64 ? f.m & ((uint64_t{1} << f.j) - 1) : f.m;
+		base = static_cast<double>(fp) * two(-f.j);
+	}
+	double room = (TOL + two(f.eg)) * (1 + 0x1p-20);
 	int p = 0, x = x0;
 	dec r{};
 	for (; p <= 10; ++p) {
+		int sig = g ? (p ? p : 1) : p + 1;
+		int s = fixed ? p : sig - 1 - x0;
+		if (p < 10) {
+			double y, lim;
+			if (s >= 0) {
+				y = base * static_cast<double>(P10[s]);
+				lim = room * static_cast<double>(P10[s]);
+			} else {
+				y = base / static_cast<double>(P10[-s]);
+				lim = room / static_cast<double>(P10[-s]);
+			}
+			double k = (y + 0x1p52) - 0x1p52; // the nearest integer
+			if (fabs(y - k) > lim + y * 0x1p-50)
+				continue;
+		}
 		x = x0;
-		if (fixed) {
-			r = roundat(f, p);
-		} else {
-			int sig = g ? (p ? p : 1) : p + 1;
-			r = roundat(f, sig - 1 - x0);
+		r = roundat(f, s);
+		if (!fixed) {
 			// A carry into a new digit: the decimal is 10^(x0 + 1).
 			uint64_t nv = r.s >= 0 ? r.hi * P10[r.s] + r.lo : r.hi;
 			if (nv == P10[sig])
