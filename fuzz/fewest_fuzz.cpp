@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 		memcpy(&v, &bits, sizeof v);
 	}
 	std::string why;
-	if (!cases::same(v, single, letter, cap, why)) {
+	if (!cases::same(v, single, letter, cap, why) || !cases::shown(v, single, letter, why)) {
 		fprintf(stderr, "differs from the reference: %s\n", why.c_str());
 		abort();
 	}

@@ -151,6 +151,35 @@ inline bool same(double v, bool single, char letter, size_t cap, std::string &wh
 	return true;
 }
 
+// What vpr shows for the value under the bare letter ("l" and the letter
+// for a double), against the reference: the search's text, rewritten in
+// engineering notation when it holds an exponent, else grouped.
+inline bool shown(double v, bool single, char letter, std::string &why)
+{
+	char spec[3] = {'l', letter, 0};
+	const char *sp = single ? spec + 1 : spec;
+	float f = static_cast<float>(v);
+	const void *value = single ? static_cast<const void *>(&f) : &v;
+	char want[valio::VTEXT], got[valio::VTEXT], t[valio::VTEXT];
+	valio::vbuf b(want, sizeof want);
+	size_t n = 0;
+	if (ref::vdectext(value, single, letter, t, sizeof t, &n) < 0)
+		b.over = true;
+	else if (isfinite(v) && (memchr(t, 'e', n) || memchr(t, 'E', n)))
+		ref::eng(b, v, single);
+	else
+		valio::vgroup(b, t, n);
+	int k = valio::vtext(got, sizeof got, value, sp, valio::vcode(sp));
+	if (b.ok() ? k < 0 || strcmp(got, want) != 0 : k >= 0) {
+		char head[64];
+		snprintf(head, sizeof head, "%a under %s: ", v, sp);
+		why = head + std::string(k < 0 ? "(refused)" : got) + " wanted " +
+		      (b.ok() ? want : "(refused)");
+		return false;
+	}
+	return true;
+}
+
 } // namespace cases
 
 #endif

@@ -36,6 +36,37 @@ TEST(Fewest, EveryClassOfValue)
 		}
 }
 
+// vpr's text of a real under each bare letter, which goes straight to
+// engineering notation where every precision has an exponent.
+TEST(Fewest, ShownAsVprShowsIt)
+{
+	std::string why;
+	for (int single = 0; single < 2; ++single)
+		for (int k = 0; k < cases::kinds; ++k) {
+			SCOPED_TRACE(cases::name(k));
+			cases::rng r{static_cast<uint64_t>(k * 2 + single) + 101};
+			int bad = 0;
+			for (int i = 0; i < 400 && bad < 5; ++i) {
+				double v = cases::draw(r, k, single != 0);
+				if (single)
+					v = static_cast<float>(v);
+				for (const char *l = letters; *l; ++l)
+					if (!cases::shown(v, single != 0, *l, why)) {
+						ADD_FAILURE() << why;
+						++bad;
+					}
+			}
+		}
+	// The edges of going straight to engineering notation under g.
+	for (double v : {1e10, nextafter(1e10, 0), 9.999999999e9, 9.9999999995e9, 9e-5,
+	                 nextafter(9e-5, 0), 9.5e-5, 9.4999e-5, 0.0, -0.0, 1e-300, DBL_MAX})
+		for (int single = 0; single < 2; ++single)
+			for (char l : {'g', 'G'}) {
+				double x = single ? static_cast<double>(static_cast<float>(v)) : v;
+				EXPECT_TRUE(cases::shown(x, single != 0, l, why)) << why;
+			}
+}
+
 // Values whose search is settled by the corner cases of the arithmetic:
 // the tolerance itself, read-backs at a power of two, carries into a new
 // digit, the ends of the double range, zero and the values that are not

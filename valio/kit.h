@@ -47,6 +47,20 @@ inline size_t vlen(const char *s, size_t max)
 	return n;
 }
 
+// Whether printf writes the finite v with an exponent under the letter at
+// every precision from 0 to 10: always under e and E; under g and G when
+// |v| is 10^10 or more (ten significant digits at most) or, zero aside,
+// below 9e-5 (no rounding reaches 0.0001).
+inline bool vexponent(double v, char letter)
+{
+	double m = __builtin_fabs(v);
+	if (letter == 'e' || letter == 'E')
+		return m <= __DBL_MAX__;
+	if (letter == 'g' || letter == 'G')
+		return (m >= 1e10 && m <= __DBL_MAX__) || (m > 0 && m < 9e-5);
+	return false;
+}
+
 // Longest specification and unit text, terminator not counted.
 constexpr size_t VSPEC = 63;
 // Value text: the widest double in fixed notation (309 digits, 102

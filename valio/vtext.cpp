@@ -14,8 +14,9 @@ static void real(vbuf &b, const vdir &d, const vval &v)
 	char t[VTEXT];
 	size_t n = 0;
 	if (d.fewest) {
-		// Under e and E a finite value always comes out with an exponent.
-		if ((d.conv == 'e' || d.conv == 'E') && isfinite(v.r)) {
+		// A value that comes out with an exponent at every precision goes
+		// straight to engineering notation, which finds its own decimals.
+		if (vexponent(v.r, d.conv)) {
 			veng(b, v.r, single);
 			return;
 		}
