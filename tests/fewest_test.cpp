@@ -59,7 +59,8 @@ TEST(Fewest, ShownAsVprShowsIt)
 		}
 	// The edges of going straight to engineering notation under g.
 	for (double v : {1e10, nextafter(1e10, 0), 9.999999999e9, 9.9999999995e9, 9e-5,
-	                 nextafter(9e-5, 0), 9.5e-5, 9.4999e-5, 0.0, -0.0, 1e-300, DBL_MAX})
+	                 nextafter(9e-5, 0), 9.5e-5, 9.4999e-5, nextafter(1e-4, 0), 1e-4 - 5e-10,
+	                 1e-4 - 2e-9, 9999999999.9999, 0.0, -0.0, 1e-300, DBL_MAX})
 		for (int single = 0; single < 2; ++single)
 			for (char l : {'g', 'G'}) {
 				double x = single ? static_cast<double>(static_cast<float>(v)) : v;
