@@ -32,7 +32,8 @@ cxx=$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' "$tmp/build/CMakeCache.txt")
 }
 
 # One dump per measurement: its name and its instruction total.
-for f in $(ls "$tmp"/cg.* | sort -t. -k2 -n); do
+for f in $(cd "$tmp" && ls cg.* | sort -t. -k2 -n); do
+	f=$tmp/$f
 	d=$(sed -n 's/^desc: Trigger: Client Request: //p' "$f")
 	n=$(sed -n 's/^\(summary\|totals\): *\([0-9]*\).*/\2/p' "$f" | head -1)
 	printf '%s|%s\n' "$d" "$n"
