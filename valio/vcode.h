@@ -20,11 +20,13 @@ struct vrow {
 	uint8_t size;        // bytes at the value pointer (0: the caller's text)
 	bool sign;           // a signed integer (characters are read signed too)
 	bool group;          // shown with thousands separators
-	const char *letters; // conversion letters that show or read it
-	const char *name;    // the C type the typed front wants
+	char letters[7];     // conversion letters that show or read it
+	char name[20];       // the C type the typed front wants
 };
 
-constexpr vrow vrows[] = {
+// Held in place, without pointers, so that a program that links the kit
+// has nothing of it to relocate when it starts.
+inline constexpr vrow vrows[] = {
 	{vkind::chr, 1, true, false, "c", "char"},
 	{vkind::text, 0, false, false, "s", "char[40] or longer"},
 	{vkind::integer, 1, true, false, "di", "int8_t"},
@@ -37,7 +39,7 @@ constexpr vrow vrows[] = {
 	{vkind::real, 8, true, true, "eEfFgG", "double"},
 };
 
-constexpr int8_t vcodes = sizeof vrows / sizeof vrows[0];
+inline constexpr int8_t vcodes = sizeof vrows / sizeof vrows[0];
 
 // The row of a code, or nullptr when the code names no type.
 constexpr const vrow *vrowof(int8_t code) noexcept
