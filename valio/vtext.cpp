@@ -58,6 +58,11 @@ int vtext(char *buf, size_t cap, const void *value, const char *spec, int8_t cod
 	case vkind::chr: {
 		char c = static_cast<char>(v.i);
 		vstr(b, d, &c, 1);
+		// The text ends at a character 0, as a C string does.
+		if (!c && b.ok()) {
+			b.n = vlen(b.p, b.n);
+			return static_cast<int>(b.n);
+		}
 		break;
 	}
 	case vkind::text: vstr(b, d, v.s, vlen(v.s, d.hasprec ? d.prec : cap)); break;
@@ -65,9 +70,7 @@ int vtext(char *buf, size_t cap, const void *value, const char *spec, int8_t cod
 	case vkind::real: real(b, d, v, value); break;
 	}
 	vlit(b, d.post, vlen(d.post, VSPEC));
-	if (!b.ok())
-		return -1;
-	return static_cast<int>(vlen(buf, b.n));
+	return b.ok() ? static_cast<int>(b.n) : -1;
 }
 
 } // namespace valio
