@@ -4,6 +4,15 @@
 
 namespace valio {
 
+// Whether a real's text holds the "e" or "E" of the exponent form.
+static bool exponent(const char *t, size_t n)
+{
+	for (size_t i = 0; i < n; ++i)
+		if ((t[i] | 0x20) == 'e')
+			return true;
+	return false;
+}
+
 // A real's number: under a specification without "%" with the fewest
 // decimals, else under the caller's directive; a text that comes out with
 // an exponent is shown in engineering notation instead, where the caller's
@@ -26,7 +35,7 @@ static void real(vbuf &b, const vdir &d, const vval &v, const void *value)
 		}
 		n = static_cast<size_t>(k);
 	}
-	if (isfinite(v.r) && (vhas(t, n, 'e') || vhas(t, n, 'E'))) {
+	if (isfinite(v.r) && exponent(t, n)) {
 		size_t mant;
 		if (!veng(t, sizeof t, &n, &mant, value, single)) {
 			b.over = true;
