@@ -17,26 +17,26 @@ enum class vkind : uint8_t { chr, text, integer, real };
 
 struct vrow {
 	vkind kind;
-	uint8_t size;        // bytes at the value pointer (0: the caller's text)
-	bool sign;           // a signed integer (characters are read signed too)
-	bool group;          // shown with thousands separators
-	char letters[7];     // conversion letters that show or read it
-	char name[20];       // the C type the typed front wants
+	uint8_t size;    // bytes at the value pointer (0: the caller's text)
+	bool sign;       // a signed integer (characters are read signed too)
+	bool group;      // shown with thousands separators
+	char letters[7]; // conversion letters that show or read it
+	char name[20];   // the C type the typed front wants
 };
 
 // Held in place, without pointers, so that a program that links the kit
 // has nothing of it to relocate when it starts.
 inline constexpr vrow vrows[] = {
-	{vkind::chr, 1, true, false, "c", "char"},
-	{vkind::text, 0, false, false, "s", "char[40] or longer"},
-	{vkind::integer, 1, true, false, "di", "int8_t"},
-	{vkind::integer, 1, false, false, "u", "uint8_t"},
-	{vkind::integer, 2, true, true, "di", "int16_t"},
-	{vkind::integer, 2, false, true, "u", "uint16_t"},
-	{vkind::integer, 4, true, true, "di", "int32_t"},
-	{vkind::integer, 4, false, true, "u", "uint32_t"},
-	{vkind::real, 4, true, true, "eEfFgG", "float"},
-	{vkind::real, 8, true, true, "eEfFgG", "double"},
+        {vkind::chr, 1, true, false, "c", "char"},
+        {vkind::text, 0, false, false, "s", "char[40] or longer"},
+        {vkind::integer, 1, true, false, "di", "int8_t"},
+        {vkind::integer, 1, false, false, "u", "uint8_t"},
+        {vkind::integer, 2, true, true, "di", "int16_t"},
+        {vkind::integer, 2, false, true, "u", "uint16_t"},
+        {vkind::integer, 4, true, true, "di", "int32_t"},
+        {vkind::integer, 4, false, true, "u", "uint32_t"},
+        {vkind::real, 4, true, true, "eEfFgG", "float"},
+        {vkind::real, 8, true, true, "eEfFgG", "double"},
 };
 
 inline constexpr int8_t vcodes = sizeof vrows / sizeof vrows[0];
@@ -95,8 +95,10 @@ constexpr int8_t vcode(const char *s) noexcept
 		return static_cast<int8_t>(t::chr);
 	if (str)
 		return static_cast<int8_t>(t::text);
-	int code = real ? static_cast<int>(t::f32) : uns ? static_cast<int>(t::u16)
-	                                           : sgn ? static_cast<int>(t::i16) : -1;
+	int code = real  ? static_cast<int>(t::f32)
+	           : uns ? static_cast<int>(t::u16)
+	           : sgn ? static_cast<int>(t::i16)
+	                 : -1;
 	// "h" halves an integer's width and makes a real the 32-bit integer;
 	// "l" doubles an integer's width and makes a float a double.
 	if (shorter)

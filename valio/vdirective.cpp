@@ -72,7 +72,10 @@ bool vdirective(const char *spec, int8_t code, vdir *d)
 		case ' ': d->space = true; break;
 		case '#': alt = true; break;
 		case '0': d->zero = true; break;
-		default: flag = false; --s; break;
+		default:
+			flag = false;
+			--s;
+			break;
 		}
 	}
 	if (!number(s, &d->width))

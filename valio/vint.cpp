@@ -41,26 +41,26 @@ void vint(vbuf &b, const vdir &d, const vval &v)
 	// Every integer of the kit's types has a magnitude below 2^32.
 	bool neg = v.i < 0;
 	uint32_t mag = static_cast<uint32_t>(neg ? 0 - static_cast<uint64_t>(v.i)
-	                                          : static_cast<uint64_t>(v.i));
+	                                         : static_cast<uint64_t>(v.i));
 	char dig[12];
 	char *end = dig + sizeof dig, *q = end;
 	while (mag >= 100) {
-		const char *two = pairs + mag % 100 * 2;
+		const char *two = pairs + static_cast<size_t>(mag % 100) * 2;
 		*--q = two[1];
 		*--q = two[0];
 		mag /= 100;
 	}
 	// A precision of 0 writes no digit for the value 0.
 	if (mag >= 10) {
-		*--q = pairs[mag * 2 + 1];
-		*--q = pairs[mag * 2];
+		*--q = pairs[static_cast<size_t>(mag) * 2 + 1];
+		*--q = pairs[static_cast<size_t>(mag) * 2];
 	} else if (mag || !(d.hasprec && d.prec == 0)) {
 		*--q = static_cast<char>('0' + mag);
 	}
 	size_t nd = static_cast<size_t>(end - q);
 	char sign = 0;
 	if (v.row->sign)
-		sign = neg ? '-' : d.plus ? '+' : d.space ? ' ' : 0;
+		sign = neg ? '-' : d.plus ? '+' : d.space ? ' ' : '\0';
 	size_t signs = sign ? 1 : 0, z = 0;
 	if (d.hasprec)
 		z = d.prec > nd ? d.prec - nd : 0;
