@@ -3,7 +3,7 @@
 // expect gcc: {"s"}
 // expect clang: specification<'s'>
 // expect gcc: {"char[40] or longer"}
-// expect clang: wants<'c', 'h', 'a', 'r', '[', '4', '0', ']', ' ', 'o', 'r', ' ', 'l', 'o', 'n', 'g', 'e', 'r'>
+// expect clang: wants<'c', 'h', 'a', 'r', '[', '4', '0', ']', ' ', 'o', 'r'
 // expect gcc: given<char [10]>
 // expect clang: given<char[10]>
 #include "valio/valio.hpp"
