@@ -65,13 +65,15 @@ struct vletters {
 constexpr vletters vletter_table() noexcept
 {
 	vletters t{};
-	t.bit['c'] = vl_c;
-	t.bit['s'] = vl_s;
-	t.bit['d'] = t.bit['i'] = vl_signed;
-	t.bit['u'] = vl_unsigned;
-	t.bit['e'] = t.bit['E'] = t.bit['f'] = t.bit['F'] = t.bit['g'] = t.bit['G'] = vl_real;
-	t.bit['h'] = vl_shorter;
-	t.bit['l'] = t.bit['L'] = vl_longer;
+	// Indexed as unsigned char: clang's -Wall warns of a char subscript.
+	auto bit = [&t](char ch) -> uint8_t & { return t.bit[static_cast<unsigned char>(ch)]; };
+	bit('c') = vl_c;
+	bit('s') = vl_s;
+	bit('d') = bit('i') = vl_signed;
+	bit('u') = vl_unsigned;
+	bit('e') = bit('E') = bit('f') = bit('F') = bit('g') = bit('G') = vl_real;
+	bit('h') = vl_shorter;
+	bit('l') = bit('L') = vl_longer;
 	return t;
 }
 
