@@ -1,11 +1,18 @@
-# Installation: the program, the kit's static library and public headers, a
-# CMake package (find_package(valio) gives valio::valio), a pkg-config file
-# and the manual pages.
+# Installation: the program, the kit's library (static, or shared with
+# BUILD_SHARED_LIBS=ON) and public headers, a CMake package (find_package(valio)
+# gives valio::valio and the typed front valio::typed), a pkg-config file and
+# the manual pages.
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
+# A shared kit is found by the installed divplate through an RPATH relative
+# to the program, so the installed tree runs where it lies, moved or not.
+if(BUILD_SHARED_LIBS)
+	file(RELATIVE_PATH valio_bin_to_lib ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_LIBDIR})
+	set_target_properties(divplate PROPERTIES INSTALL_RPATH "$ORIGIN/${valio_bin_to_lib}")
+endif()
 install(TARGETS divplate RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(TARGETS valio EXPORT valioTargets
+install(TARGETS valio valio_typed EXPORT valioTargets
 	ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
 	LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
 	INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
@@ -43,6 +50,13 @@ foreach(dir LIBDIR INCLUDEDIR)
 		set(valio_pc_${dir} "\${prefix}/${CMAKE_INSTALL_${dir}}")
 	endif()
 endforeach()
+# A program linked against the shared kit finds it at run time through the
+# RPATH that pkg-config hands the linker; the static kit brings libm along.
+if(BUILD_SHARED_LIBS)
+	set(valio_pc_libs "-L\${libdir} -Wl,-rpath,\${libdir} -lvalio")
+else()
+	set(valio_pc_libs "-L\${libdir} -lvalio -lm")
+endif()
 configure_file(${PROJECT_SOURCE_DIR}/cmake/valio.pc.in ${PROJECT_BINARY_DIR}/valio.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/valio.pc DESTINATION ${valio_pcdir})
 

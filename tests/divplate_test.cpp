@@ -168,8 +168,15 @@ TEST(Divplate, Libraries)
 		const char *at = strstr(line, "(NEEDED)");
 		const char *open = at ? strchr(at, '[') : nullptr;
 		const char *close = open ? strchr(open, ']') : nullptr;
-		if (close)
-			needed += std::string(open + 1, close) + " ";
+		if (!close)
+			continue;
+		std::string lib(open + 1, close);
+#ifdef VALIO_SHARED
+		// The shared kit, whose own needs the install check holds to the same two.
+		if (lib == "libvalio.so.1")
+			continue;
+#endif
+		needed += lib + " ";
 	}
 	int st = pclose(p);
 	if (needed.empty() && WIFEXITED(st) && WEXITSTATUS(st) == 127)

@@ -1,18 +1,41 @@
 # Builds sources against the typed front and checks the compiler's verdict.
 #
-#   cmake -DCXX=compiler -DINCLUDE=dir -DSOURCE=file -DMODE=accept|refuse -P front_build.cmake
+#   cmake -DCXX=compiler -DINCLUDE=dir -DSOURCE=file -DMODE=accept|refuse|old -P front_build.cmake
 #   cmake -DCXX=compiler -DINCLUDE=dir -DSOURCE=file -DOBJDUMP=objdump -DWORK=dir -DMODE=same
 #         -P front_build.cmake
 #
 # accept: the source compiles without a warning, with and without
 #         -fno-delete-null-pointer-checks.
 # refuse: the compiler stops with exactly one error, a failed static assertion,
-#         and its output holds every text of the source's "// expect: " lines.
+#         and its output holds every text of the source's "// expect: " lines,
+#         and of its "// expect gcc: " or "// expect clang: " lines as the
+#         compiler is g++ or clang.
+# old:    the source compiled as C++17 stops with exactly one error, which
+#         names C++20 and the valio::typed target.
 # same:   the source compiled as it is and with FRONT defined gives the same
 #         instructions at -O2.
 cmake_minimum_required(VERSION 3.25)
 
 set(flags -std=c++20 -Wall -Wextra -Wpedantic -Werror -I${INCLUDE})
+execute_process(COMMAND ${CXX} --version OUTPUT_VARIABLE version)
+if(version MATCHES "clang")
+	set(kind clang)
+else()
+	set(kind gcc)
+endif()
+
+if(MODE STREQUAL "old")
+	execute_process(COMMAND ${CXX} -std=c++17 -Wall -Wextra -Wpedantic -I${INCLUDE} -fsyntax-only
+		-x c++ ${SOURCE} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+	set(err "${out}${err}")
+	string(REGEX MATCHALL "error:" errors "${err}")
+	list(LENGTH errors n)
+	if(rc EQUAL 0 OR NOT n EQUAL 1 OR NOT err MATCHES "C\\+\\+20" OR NOT err MATCHES "valio::typed")
+		message(FATAL_ERROR "${SOURCE} as C++17: expected one error naming C++20 and "
+			"valio::typed, got:\n${err}")
+	endif()
+	return()
+endif()
 
 if(MODE STREQUAL "same")
 	file(MAKE_DIRECTORY ${WORK})
@@ -68,15 +91,17 @@ if(rc EQUAL 0)
 endif()
 string(REGEX MATCHALL "error:" errors "${err}")
 list(LENGTH errors n)
-if(NOT n EQUAL 1 OR NOT err MATCHES "static assertion failed: valio: ")
+# g++: "static assertion failed: valio: ...";
+# clang: "static_assert failed due to requirement '...' "valio: ..."".
+if(NOT n EQUAL 1 OR NOT err MATCHES "(static assertion failed: |static_assert failed [^\n]*\")valio: ")
 	message(FATAL_ERROR "${SOURCE}: expected one failed assertion of the front, got:\n${err}")
 endif()
-file(STRINGS ${SOURCE} expects REGEX "^// expect: ")
+file(STRINGS ${SOURCE} expects REGEX "^// expect( ${kind})?: ")
 if(NOT expects)
 	message(FATAL_ERROR "${SOURCE} has no // expect: lines")
 endif()
 foreach(line IN LISTS expects)
-	string(REGEX REPLACE "^// expect: " "" text "${line}")
+	string(REGEX REPLACE "^// expect( ${kind})?: " "" text "${line}")
 	string(FIND "${err}" "${text}" at)
 	if(at EQUAL -1)
 		message(FATAL_ERROR "${SOURCE}: the diagnostic lacks ${text}:\n${err}")

@@ -77,10 +77,10 @@ struct Size {
 };
 
 const Size sizes[] = {
-        {"h", 'd', 2, INT8_MIN, INT8_MAX},       {"h", 'i', 2, INT8_MIN, INT8_MAX},
-        {"h", 'u', 3, 0, UINT8_MAX},             {"", 'd', 4, INT16_MIN, INT16_MAX},
-        {"", 'i', 4, INT16_MIN, INT16_MAX},      {"", 'u', 5, 0, UINT16_MAX},
-        {"l", 'd', 6, INT32_MIN, INT32_MAX},     {"L", 'i', 6, INT32_MIN, INT32_MAX},
+        {"h", 'd', 2, INT8_MIN, INT8_MAX},   {"h", 'i', 2, INT8_MIN, INT8_MAX},
+        {"h", 'u', 3, 0, UINT8_MAX},         {"", 'd', 4, INT16_MIN, INT16_MAX},
+        {"", 'i', 4, INT16_MIN, INT16_MAX},  {"", 'u', 5, 0, UINT16_MAX},
+        {"l", 'd', 6, INT32_MIN, INT32_MAX}, {"L", 'i', 6, INT32_MIN, INT32_MAX},
         {"l", 'u', 7, 0, UINT32_MAX},
 };
 
@@ -89,9 +89,10 @@ const Size sizes[] = {
 std::vector<int64_t> values(const Size &s)
 {
 	std::vector<int64_t> v;
-	const int64_t some[] = {0, 1, -1, 7, -7, 9, 10, 99, 100, 999, 1000, -1000, 9999, 12345,
-	                        -12345, 99999, 100000, 123456, 1234567, -1234567, 999999999,
-	                        1000000000};
+	const int64_t some[] = {0,       1,        -1,        7,         -7,     9,
+	                        10,      99,       100,       999,       1000,   -1000,
+	                        9999,    12345,    -12345,    99999,     100000, 123456,
+	                        1234567, -1234567, 999999999, 1000000000};
 	for (int64_t x : some)
 		if (x >= s.lo && x <= s.hi)
 			v.push_back(x);
@@ -104,8 +105,8 @@ std::vector<int64_t> values(const Size &s)
 
 // Flag sets, widths and precisions as a caller writes them, "#" aside: the
 // kit refuses it for integers, since the C library leaves it undefined.
-const char *const flagsets[] = {"", "-", "+", " ", "0", "-+", "- ", "+0", " 0", "-0",
-                                "+ ", "-+ 0", "0-", "00", "++"};
+const char *const flagsets[] = {"",   "-",  "+",  " ",    "0",  "-+", "- ", "+0",
+                                " 0", "-0", "+ ", "-+ 0", "0-", "00", "++"};
 const char *const widths[] = {"", "1", "2", "5", "8", "12", "20"};
 const char *const precisions[] = {"", ".", ".0", ".1", ".3", ".7", ".12"};
 
@@ -120,7 +121,8 @@ TEST(Vint, EveryDirectiveAgainstTheCLibrary)
 					std::string spec = dir + s.letters + s.conv;
 					for (int64_t v : values(s)) {
 						SCOPED_TRACE(spec + " with " + std::to_string(v));
-						ASSERT_EQ(shown(spec, s.code, v), expected(dir, s.conv, s.code, v));
+						ASSERT_EQ(shown(spec, s.code, v),
+						          expected(dir, s.conv, s.code, v));
 						++checked;
 					}
 				}
@@ -156,10 +158,8 @@ TEST(Vint, LiteralTextAroundTheNumber)
 		const char *shown;
 	};
 	const Case cases[] = {
-	        {"n=%5d kg", 4, 1234, "n= 1,234 kg"},
-	        {"%% %+ld%%", 6, 1234567, "% +1,234,567%"},
-	        {"d m2", 4, 1234, "1,234 m2"},
-	        {"[%-6u]", 5, 4321, "[4,321  ]"},
+	        {"n=%5d kg", 4, 1234, "n= 1,234 kg"}, {"%% %+ld%%", 6, 1234567, "% +1,234,567%"},
+	        {"d m2", 4, 1234, "1,234 m2"},        {"[%-6u]", 5, 4321, "[4,321  ]"},
 	        {"%hd items", 1, 0, "(refused)"},
 	};
 	for (const Case &c : cases) {

@@ -97,7 +97,29 @@ struct vval {
 // The one place where a value is read at a caller's pointer, and the one
 // place where it is written there, at the width of its type.
 vval vload(const void *value, int8_t code);
-void vstore(void *dest, const vval &v);
+
+// Writes a value at the destination, exactly as wide as its type: an
+// integer's low 8, 16 or 32 bits, a real as a float or a double.  A real
+// bound for a float is already a float's value, so the narrowing is exact.
+// Inline, since the conversion of every line ends here.
+inline void vstore(void *dest, const vrow &w, int64_t i, double r)
+{
+	auto put = [dest](auto v) { __builtin_memcpy(dest, &v, sizeof v); };
+	uint32_t low = static_cast<uint32_t>(static_cast<uint64_t>(i));
+	if (w.kind == vkind::real) {
+		if (w.size == 4)
+			put(static_cast<float>(r));
+		else
+			put(r);
+	} else if (w.kind != vkind::text) {
+		if (w.size == 1)
+			put(static_cast<uint8_t>(low));
+		else if (w.size == 2)
+			put(static_cast<uint16_t>(low));
+		else
+			put(low);
+	}
+}
 
 // Bytes at the value pointer for a code (0 for the text and for no type).
 inline size_t vsize(int8_t code)

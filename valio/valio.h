@@ -43,23 +43,33 @@
  *                    that cannot be used writes the line "VIN ERROR" and
  *                    reads nothing.
  *
- * Specifications and units hold at most 63 characters.  Numbers use "." and
- * ","; the kit expects the C library's numeric locale to be "C", which it is
- * unless the program calls setlocale.  Nothing is allocated and no state is
- * kept between calls.
+ * Specifications and units hold at most 63 characters.  Numbers are written
+ * and read with "." and "," whatever LC_NUMERIC the program has set with
+ * setlocale.  Nothing is allocated and no state is kept between calls.
  */
 #ifndef VALIO_H
 #define VALIO_H
 
 #include <stdint.h>
 
+/* VALIO_API marks the kit's public routines, the only symbols that the
+ * shared library exports: the kit is built with hidden symbols otherwise.
+ * Each public routine is declared with it. */
+#ifndef VALIO_API
+#if defined(__GNUC__)
+#define VALIO_API __attribute__((visibility("default")))
+#else
+#define VALIO_API
+#endif
+#endif
+
 #ifdef __cplusplus
 extern "C" {
 #endif
 
-void vin(const char *prompt, void *value, const char *spec, double def, const char *unit);
-void vpr(const char *name, const void *value, const char *spec);
-int8_t cf(const char *spec);
+VALIO_API void vin(const char *prompt, void *value, const char *spec, double def, const char *unit);
+VALIO_API void vpr(const char *name, const void *value, const char *spec);
+VALIO_API int8_t cf(const char *spec);
 
 #ifdef __cplusplus
 }

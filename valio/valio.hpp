@@ -15,13 +15,20 @@
 // Anything else stops the build.  The error names the specification, its
 // code, the type it wants and the type given, as the template arguments of
 // valio::check::refused.  A call is exactly the C call it stands for.
+//
+// The front needs C++20; the CMake target valio::typed asks for it.
 #ifndef VALIO_HPP
 #define VALIO_HPP
+
+#if __cplusplus < 202002L
+#error "valio.hpp, the typed front, needs C++20: link the CMake target valio::typed, or compile with -std=c++20"
+#else
 
 #include <stddef.h>
 #include <stdint.h>
 
 #include <type_traits>
+#include <utility>
 
 #include "valio.h"
 #include "vcode.h"
@@ -63,39 +70,55 @@ template <typename T> constexpr bool matches(int8_t code) noexcept
 	}
 }
 
-// The type a code wants, as it reads in an error.
-template <int8_t C> constexpr auto wanted() noexcept
+// The name of the type a code wants, from its row, as it reads in an error.
+constexpr const char *wanted_name(int8_t code) noexcept
 {
-	if constexpr (C == 0)
-		return spec("char");
-	else if constexpr (C == 1)
-		return spec("char[40] or longer");
-	else if constexpr (C == 2)
-		return spec("int8_t");
-	else if constexpr (C == 3)
-		return spec("uint8_t");
-	else if constexpr (C == 4)
-		return spec("int16_t");
-	else if constexpr (C == 5)
-		return spec("uint16_t");
-	else if constexpr (C == 6)
-		return spec("int32_t");
-	else if constexpr (C == 7)
-		return spec("uint32_t");
-	else if constexpr (C == 8)
-		return spec("float");
-	else if constexpr (C == 9)
-		return spec("double");
-	else
-		return spec("no type: cf refuses this specification");
+	const vrow *r = vrowof(code);
+	return r ? r->name : "none";
 }
 
-// Labels for the arguments of the error.
+constexpr size_t length(const char *s) noexcept
+{
+	size_t n = 0;
+	while (s[n])
+		++n;
+	return n;
+}
+
+// A type name as a template argument of class type.
+template <size_t N> struct name {
+	char s[N];
+};
+
+template <int8_t C> constexpr auto wanted() noexcept
+{
+	name<length(wanted_name(C)) + 1> t{};
+	for (size_t i = 0; i < sizeof t.s; ++i)
+		t.s[i] = wanted_name(C)[i];
+	return t;
+}
+
+// Labels for the arguments of the error.  g++ shows a text argument as the
+// text ({"ld"}); clang shows only the codes of its characters, but shows a
+// character argument as the character, so there a text is spelled out
+// ('l', 'd').
+#if defined(__clang__)
+template <char... C> struct specification {
+};
+template <char... C> struct wants {
+};
+template <template <char...> class L, auto T, size_t... I>
+auto spell(std::index_sequence<I...>) -> L<T.s[I]...>;
+template <template <char...> class L, auto T>
+using label = decltype(spell<L, T>(std::make_index_sequence<sizeof T.s - 1>()));
+#else
 template <spec S> struct specification {
 };
-template <int C> struct code {
+template <name W> struct wants {
 };
-template <spec W> struct wants {
+template <template <auto> class L, auto T> using label = L<T>;
+#endif
+template <int C> struct code {
 };
 template <typename T> struct given {
 };
@@ -103,8 +126,7 @@ template <typename T> struct given {
 // Instantiated only for a call that does not fit; its arguments are the
 // diagnosis.
 template <typename S, typename C, typename W, typename G> struct refused;
-template <spec S, int C, spec W, typename G>
-struct refused<specification<S>, code<C>, wants<W>, given<G>> {
+template <typename S, int C, typename W, typename G> struct refused<S, code<C>, W, G> {
 	static_assert(C < 0, "valio: the variable's type is not the one the specification's code "
 	                     "wants (see valio::check::refused above: specification, code, wanted "
 	                     "type, given type)");
@@ -126,7 +148,8 @@ template <spec S> consteval int8_t classify() noexcept
 template <spec S, typename T> void refuse() noexcept
 {
 	constexpr int8_t c = classify<S>();
-	static_assert(sizeof(refused<specification<S>, code<c>, wants<wanted<c>()>, given<T>>) > 0);
+	static_assert(sizeof(refused<label<specification, S>, code<c>, label<wants, wanted<c>()>,
+	                             given<T>>) > 0);
 }
 
 } // namespace check
@@ -160,5 +183,7 @@ template <spec S, typename T>
 }
 
 } // namespace valio
+
+#endif // C++20
 
 #endif

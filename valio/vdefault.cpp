@@ -20,14 +20,13 @@ uint32_t vlow(double x)
 // unchanged.  A text has no default of its own.
 void vdefault(void *tmp, int8_t code, double def)
 {
-	vval v{vrowof(code), 0, 0, nullptr};
-	if (!v.row)
+	const vrow *w = vrowof(code);
+	if (!w)
 		return;
-	if (v.row->kind == vkind::real)
-		v.r = v.row->size == 4 ? vfloat(def) : def;
+	if (w->kind == vkind::real)
+		vstore(tmp, *w, 0, w->size == 4 ? vfloat(def) : def);
 	else
-		v.i = vlow(def);
-	vstore(tmp, v);
+		vstore(tmp, *w, vlow(def), 0);
 }
 
 } // namespace valio

@@ -1,4 +1,3 @@
-#include <stdlib.h>
 #include <string.h>
 
 #include "kit.h"
@@ -7,12 +6,13 @@ namespace valio {
 
 static bool blank(char c)
 {
-	return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+	// A blank, or one of \t \n \v \f \r, which stand together.
+	return c == ' ' || static_cast<unsigned char>(c - '\t') < 5;
 }
 
 static bool digit(char c)
 {
-	return c >= '0' && c <= '9';
+	return static_cast<unsigned char>(c - '0') < 10;
 }
 
 // Converts a line as the kit reads numbers: leading blanks, an optional
@@ -22,16 +22,15 @@ static bool digit(char c)
 // false, storing nothing, when the line does not start with such a number.
 bool vscan(const char *line, size_t len, void *dest, int8_t code)
 {
-	vval v{vrowof(code), 0, 0, nullptr};
-	if (!v.row || v.row->kind == vkind::text)
+	const vrow *row = vrowof(code);
+	if (!row || row->kind == vkind::text)
 		return false;
-	const vrow &w = *v.row;
+	const vrow &w = *row;
 	const char *s = line, *end = line + len;
 	if (w.kind == vkind::chr) {
 		if (len == 0)
 			return false;
-		v.i = line[0];
-		vstore(dest, v);
+		vstore(dest, w, static_cast<unsigned char>(line[0]), 0);
 		return true;
 	}
 	while (s < end && blank(*s))
@@ -48,11 +47,10 @@ bool vscan(const char *line, size_t len, void *dest, int8_t code)
 	if (w.kind == vkind::integer) {
 		if (!whole)
 			return false;
-		uint64_t u = 0;
+		uint64_t u = 0; // wraps, keeping the low bits
 		for (const char *p = first; p < s; ++p)
 			u = u * 10 + static_cast<uint64_t>(*p - '0');
-		v.i = static_cast<int64_t>(neg ? 0 - u : u);
-		vstore(dest, v);
+		vstore(dest, w, static_cast<int64_t>(neg ? 0 - u : u), 0);
 		return true;
 	}
 
@@ -83,8 +81,7 @@ bool vscan(const char *line, size_t len, void *dest, int8_t code)
 		return false;
 	memcpy(text, num, n);
 	text[n] = 0;
-	v.r = w.size == 4 ? vstof(text) : vstod(text);
-	vstore(dest, v);
+	vstore(dest, w, 0, w.size == 4 ? vstof(text) : vstod(text));
 	return true;
 }
 

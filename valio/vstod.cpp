@@ -4,17 +4,120 @@
 
 namespace valio {
 
+namespace {
+
+bool digit(char c)
+{
+	return c >= '0' && c <= '9';
+}
+
+// Significant digits kept: more than the 767 that can decide how a decimal
+// rounds to a double, so a longer text rounds as if it were kept whole.
+constexpr size_t keep = 800;
+// Exponents are held to this magnitude, far beyond any real's range.
+constexpr long long far = 1000000;
+
+// The number at the start of s in the kit's convention (an optional sign,
+// digits with an optional "." and digits, an optional exponent), rewritten
+// with no point at all: the digits as a whole number and a power of ten.
+// The C library reads such a text alike in every locale, and it stands for
+// the same decimal value, so the conversion rounds exactly as before.
+void plain(const char *s, char *t)
+{
+	size_t n = 0, sig = 0;
+	long long exp = 0;
+	bool sticky = false;
+	if (*s == '-' || *s == '+')
+		t[n++] = *s++;
+	const char *first = s;
+	bool point = false;
+	for (;; ++s) {
+		if (*s == '.' && !point) {
+			point = true;
+			continue;
+		}
+		if (!digit(*s))
+			break;
+		if (sig == 0 && *s == '0') {
+			if (point && exp > -far)
+				--exp;
+			continue;
+		}
+		if (sig < keep) {
+			t[n++] = *s;
+			++sig;
+			if (point)
+				--exp;
+		} else {
+			sticky |= *s != '0';
+			if (!point && exp < far)
+				++exp;
+		}
+	}
+	bool any = s != first && !(s == first + 1 && point);
+	if (any && (*s == 'e' || *s == 'E')) {
+		const char *e = s + 1;
+		bool neg = *e == '-';
+		if (*e == '-' || *e == '+')
+			++e;
+		if (digit(*e)) {
+			long long x = 0;
+			for (; digit(*e); ++e)
+				if (x < far)
+					x = x * 10 + (*e - '0');
+			exp += neg ? -x : x;
+		}
+	}
+	if (sticky) {
+		// Anything beyond the kept digits only has to move the value off a
+		// halfway point, which one more nonzero digit does.
+		t[n++] = '1';
+		--exp;
+	}
+	if (sig == 0) {
+		t[n++] = '0';
+		exp = 0;
+	}
+	if (exp != 0) {
+		t[n++] = 'e';
+		if (exp < 0) {
+			t[n++] = '-';
+			exp = -exp;
+		}
+		if (exp > 2 * far)
+			exp = 2 * far;
+		char d[8];
+		size_t k = 0;
+		do
+			d[k++] = static_cast<char>('0' + exp % 10);
+		while ((exp /= 10) != 0);
+		while (k)
+			t[n++] = d[--k];
+	}
+	t[n] = 0;
+}
+
+// Sign, digits, a sticky digit, "e", exponent sign and digits, terminator.
+constexpr size_t cap = 1 + keep + 1 + 2 + 8 + 1;
+
+} // namespace
+
 // Text to real.  Every conversion of a number text into a real in the kit
-// goes through these two, so that they read the kit's "." whatever else
-// the program does.
+// goes through these two, so that they read the kit's "." whatever
+// LC_NUMERIC the program has set.  A text that holds no number in the kit's
+// convention gives zero.
 double vstod(const char *s)
 {
-	return strtod(s, nullptr);
+	char t[cap];
+	plain(s, t);
+	return strtod(t, nullptr);
 }
 
 float vstof(const char *s)
 {
-	return strtof(s, nullptr);
+	char t[cap];
+	plain(s, t);
+	return strtof(t, nullptr);
 }
 
 } // namespace valio

@@ -1,7 +1,9 @@
 // An 8-bit integer is not a character.
-// expect: {"c"}
 // expect: code<0>
-// expect: {"char"}
+// expect gcc: {"c"}
+// expect clang: specification<'c'>
+// expect gcc: {"char"}
+// expect clang: wants<'c', 'h', 'a', 'r'>
 // expect: given<signed char>
 #include "valio/valio.hpp"
 

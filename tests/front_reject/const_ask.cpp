@@ -1,8 +1,11 @@
 // A question cannot store into a constant.
-// expect: {"d"}
 // expect: code<4>
-// expect: {"int16_t"}
-// expect: given<const short int>
+// expect gcc: {"d"}
+// expect clang: specification<'d'>
+// expect gcc: {"int16_t"}
+// expect clang: wants<'i', 'n', 't', '1', '6', '_', 't'>
+// expect gcc: given<const short int>
+// expect clang: given<const short>
 #include "valio/valio.hpp"
 
 void f()

@@ -1,7 +1,9 @@
 // A float specification for a double.
-// expect: {"f"}
 // expect: code<8>
-// expect: {"float"}
+// expect gcc: {"f"}
+// expect clang: specification<'f'>
+// expect gcc: {"float"}
+// expect clang: wants<'f', 'l', 'o', 'a', 't'>
 // expect: given<double>
 #include "valio/valio.hpp"
 

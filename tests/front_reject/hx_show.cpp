@@ -1,7 +1,9 @@
 // h with no type letter.
-// expect: {"hx"}
 // expect: code<-3>
-// expect: {"no type: cf refuses this specification"}
+// expect gcc: {"hx"}
+// expect clang: specification<'h', 'x'>
+// expect gcc: {"none"}
+// expect clang: wants<'n', 'o', 'n', 'e'>
 #include "valio/valio.hpp"
 
 void f()

@@ -1,8 +1,11 @@
 // The g of the unit makes this a float specification.
-// expect: {"%d kg"}
 // expect: code<8>
-// expect: {"float"}
-// expect: given<short int>
+// expect gcc: {"%d kg"}
+// expect clang: specification<'%', 'd', ' ', 'k', 'g'>
+// expect gcc: {"float"}
+// expect clang: wants<'f', 'l', 'o', 'a', 't'>
+// expect gcc: given<short int>
+// expect clang: given<short>
 #include "valio/valio.hpp"
 
 void f()

@@ -1,8 +1,11 @@
 // A 32-bit specification into a 16-bit variable.
-// expect: {"ld"}
 // expect: code<6>
-// expect: {"int32_t"}
-// expect: given<short int>
+// expect gcc: {"ld"}
+// expect clang: specification<'l', 'd'>
+// expect gcc: {"int32_t"}
+// expect clang: wants<'i', 'n', 't', '3', '2', '_', 't'>
+// expect gcc: given<short int>
+// expect clang: given<short>
 #include "valio/valio.hpp"
 
 void f()

@@ -1,7 +1,9 @@
 // A double specification shows a float.
-// expect: {"lf\012"}
 // expect: code<9>
-// expect: {"double"}
+// expect gcc: {"lf\012"}
+// expect clang: specification<'l', 'f', '\n'>
+// expect gcc: {"double"}
+// expect clang: wants<'d', 'o', 'u', 'b', 'l', 'e'>
 // expect: given<float>
 #include "valio/valio.hpp"
 

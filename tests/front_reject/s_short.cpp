@@ -1,8 +1,11 @@
 // A text array too short for the longest line.
-// expect: {"s"}
 // expect: code<1>
-// expect: {"char[40] or longer"}
-// expect: given<char [10]>
+// expect gcc: {"s"}
+// expect clang: specification<'s'>
+// expect gcc: {"char[40] or longer"}
+// expect clang: wants<'c', 'h', 'a', 'r', '[', '4', '0', ']', ' ', 'o', 'r'
+// expect gcc: given<char [10]>
+// expect clang: given<char[10]>
 #include "valio/valio.hpp"
 
 void f()

@@ -1,7 +1,9 @@
 // A specification that names no type.
-// expect: {"x"}
 // expect: code<-1>
-// expect: {"no type: cf refuses this specification"}
+// expect gcc: {"x"}
+// expect clang: specification<'x'>
+// expect gcc: {"none"}
+// expect clang: wants<'n', 'o', 'n', 'e'>
 #include "valio/valio.hpp"
 
 void f()

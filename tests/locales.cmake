@@ -1,0 +1,17 @@
+# Compiles the locales that the locale tests take, into a folder of the build
+# tree, so that no locale needs to be installed on the machine.
+#
+#   cmake -DLOCALEDEF=localedef -DDIR=folder -P locales.cmake
+cmake_minimum_required(VERSION 3.25)
+
+file(MAKE_DIRECTORY ${DIR})
+# A decimal comma with "." between thousands, and a decimal point of two
+# bytes in UTF-8 (ARABIC DECIMAL SEPARATOR).
+foreach(source de_DE ps_AF)
+	execute_process(COMMAND ${LOCALEDEF} -i ${source} -f UTF-8 ${DIR}/${source}.UTF-8
+		RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+	# localedef exits with 1 when it has only warned.
+	if(rc GREATER 1 OR NOT EXISTS ${DIR}/${source}.UTF-8/LC_NUMERIC)
+		message(FATAL_ERROR "localedef could not compile ${source}.UTF-8 (status ${rc}):\n${out}")
+	endif()
+endforeach()
