@@ -28,7 +28,10 @@ struct rng {
 		return z ^ (z >> 31);
 	}
 	uint64_t below(uint64_t n) { return next() % n; }
-	int in(int lo, int hi) { return lo + static_cast<int>(below(static_cast<uint64_t>(hi - lo + 1))); }
+	int in(int lo, int hi)
+	{
+		return lo + static_cast<int>(below(static_cast<uint64_t>(hi - lo + 1)));
+	}
 };
 
 inline double bits(uint64_t b)
@@ -55,14 +58,31 @@ inline double ulps(double x, int k)
 	return x;
 }
 
-enum kind { random_bits, decimal, tie, near_tolerance, near_two, near_ten, integer,
-            subnormal, huge, tiny, kinds };
+enum kind {
+	random_bits,
+	decimal,
+	tie,
+	near_tolerance,
+	near_two,
+	near_ten,
+	integer,
+	subnormal,
+	huge,
+	tiny,
+	kinds
+};
 
 inline const char *name(int k)
 {
-	static const char *const n[] = {"random bits", "decimal-looking", "exact tie",
-	                                "1e-9 from a short decimal", "near a power of two",
-	                                "near a power of ten", "integer", "subnormal", "huge",
+	static const char *const n[] = {"random bits",
+	                                "decimal-looking",
+	                                "exact tie",
+	                                "1e-9 from a short decimal",
+	                                "near a power of two",
+	                                "near a power of ten",
+	                                "integer",
+	                                "subnormal",
+	                                "huge",
 	                                "near the tolerance"};
 	return n[k];
 }
@@ -101,15 +121,17 @@ inline double draw(rng &r, int k, bool single)
 			t -= pow(10.0, e - r.in(9, 16));
 		return sign * ulps(t, r.in(-4, 4));
 	}
-	case integer:
-		return sign * static_cast<double>(r.below(uint64_t{1} << r.in(1, 63)));
+	case integer: return sign * static_cast<double>(r.below(uint64_t{1} << r.in(1, 63)));
 	case subnormal:
 		if (single)
 			return sign * fbits(static_cast<uint32_t>(r.below(uint32_t{1} << 23)));
 		return sign * bits(r.below(uint64_t{1} << 52));
-	case huge: return sign * ldexp(1.0 + static_cast<double>(r.below(1u << 30)) * 0x1p-30,
-		                       r.in(53, single ? 127 : 1023));
-	default: return sign * ldexp(1.0 + static_cast<double>(r.next() >> 12) * 0x1p-52, r.in(-34, -26));
+	case huge:
+		return sign * ldexp(1.0 + static_cast<double>(r.below(1u << 30)) * 0x1p-30,
+		                    r.in(53, single ? 127 : 1023));
+	default:
+		return sign *
+		       ldexp(1.0 + static_cast<double>(r.next() >> 12) * 0x1p-52, r.in(-34, -26));
 	}
 }
 
@@ -123,7 +145,8 @@ inline bool same(double v, bool single, char letter, size_t cap, std::string &wh
 	memset(b, 'x', sizeof b);
 	float f = static_cast<float>(v);
 	size_t len = 0;
-	int pa = ref::vdectext(single ? static_cast<const void *>(&f) : &v, single, letter, a, cap, &len);
+	int pa = ref::vdectext(single ? static_cast<const void *>(&f) : &v, single, letter, a, cap,
+	                       &len);
 	int pb = valio::vfewest(b, cap, v, single, letter);
 	bool ok = pa == pb && (cap == 0 || strncmp(a, b, cap) == 0);
 	if (ok && pa < 0)

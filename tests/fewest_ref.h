@@ -18,8 +18,7 @@ namespace ref {
 // "%.p" and the real letter and read back, lies strictly within 1e-9 of
 // itself, or 10.  The text of the last attempt stays in buf; -1 when it
 // does not fit.
-inline int vdectext(const void *value, bool single, char letter, char *buf, size_t cap,
-                    size_t *len)
+inline int vdectext(const void *value, bool single, char letter, char *buf, size_t cap, size_t *len)
 {
 	float f = 0;
 	double d = 0;

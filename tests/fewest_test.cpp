@@ -156,13 +156,16 @@ TEST(Fewest, EngineeringAtPowersOfTen)
 	std::string why;
 	for (int k = -40; k <= 40; ++k)
 		for (int u = -6; u <= 6; ++u)
-			for (double t : {pow(10.0, k), 5 * pow(10.0, k), 3.1622776601683795 * pow(10.0, k)})
+			for (double t :
+			     {pow(10.0, k), 5 * pow(10.0, k), 3.1622776601683795 * pow(10.0, k)})
 				for (int single = 0; single < 2; ++single) {
 					double v = cases::ulps(t, u);
 					if (single)
-						v = static_cast<float>(cases::ulps(static_cast<float>(t), 0) *
-						                       (1 + u * 0x1p-23));
-					EXPECT_TRUE(cases::same(v, single != 0, 'f', valio::VDECBUF, why))
+						v = static_cast<float>(
+						        cases::ulps(static_cast<float>(t), 0) *
+						        (1 + u * 0x1p-23));
+					EXPECT_TRUE(cases::same(v, single != 0, 'f', valio::VDECBUF,
+					                        why))
 					        << why;
 				}
 }

@@ -34,9 +34,10 @@ template <class T> static T settle(T mag, int *exp)
 	int e = tenexp(static_cast<double>(mag));
 	// Below 1e-308 ten to the -e is beyond the double range; the wider type
 	// still holds it.
-	long double scale = -e >= VTENLO && -e <= VTENHI ? static_cast<long double>(vten[-e - VTENLO])
-	                    : e >= -308 ? static_cast<long double>(pow(10.0, -static_cast<double>(e)))
-	                                : powl(10.0L, -e);
+	long double scale =
+	        -e >= VTENLO && -e <= VTENHI ? static_cast<long double>(vten[-e - VTENLO])
+	        : e >= -308 ? static_cast<long double>(pow(10.0, -static_cast<double>(e)))
+	                    : powl(10.0L, -e);
 	T m = static_cast<T>(mag * scale);
 	// The first mantissa can fall just short of 1 when the logarithm of a
 	// value below a power of ten rounds up, so the loop also demands m >= 1.

@@ -8,26 +8,26 @@ namespace {
 
 __extension__ typedef unsigned __int128 u128;
 
-constexpr uint64_t P10[20] = {1ull,
-                              10ull,
-                              100ull,
-                              1000ull,
-                              10000ull,
-                              100000ull,
-                              1000000ull,
-                              10000000ull,
-                              100000000ull,
-                              1000000000ull,
-                              10000000000ull,
-                              100000000000ull,
-                              1000000000000ull,
-                              10000000000000ull,
-                              100000000000000ull,
-                              1000000000000000ull,
-                              10000000000000000ull,
-                              100000000000000000ull,
-                              1000000000000000000ull,
-                              10000000000000000000ull};
+constexpr uint64_t P10[20] = {1ULL,
+                              10ULL,
+                              100ULL,
+                              1000ULL,
+                              10000ULL,
+                              100000ULL,
+                              1000000ULL,
+                              10000000ULL,
+                              100000000ULL,
+                              1000000000ULL,
+                              10000000000ULL,
+                              100000000000ULL,
+                              1000000000000ULL,
+                              10000000000000ULL,
+                              100000000000000ULL,
+                              1000000000000000ULL,
+                              10000000000000000ULL,
+                              100000000000000000ULL,
+                              1000000000000000000ULL,
+                              10000000000000000000ULL};
 
 constexpr double TOL = 1e-9;
 
@@ -68,6 +68,8 @@ dec roundat(const form &f, int s)
 {
 	dec r{};
 	r.s = s;
+	if (s > 19 || s < -19)
+		return r;   // beyond the 64-bit powers of ten; never asked
 	int c = f.eg + f.j; // gaps of the value's type, in units of 2^-j
 	uint64_t ip = f.j < 64 ? f.m >> f.j : 0;
 	uint64_t fp = f.j < 64 ? f.m & ((uint64_t{1} << f.j) - 1) : f.m;
@@ -194,90 +196,95 @@ size_t exponent(char *o, char letter, int x)
 	return 2 + digits(o + 2, u);
 }
 
+// The first sig significant digits of the decimal of r, for e and g: the
+// integer part and the s decimals, without the zeros in front of a value
+// below 1.  Returns sig.
+size_t sigdigits(char *d, const dec &r, int sig)
+{
+	char t[48];
+	size_t nd = digits(t, r.hi);
+	if (r.s > 0 && r.s < 20) {
+		padded(t + nd, r.lo, static_cast<size_t>(r.s));
+		nd += static_cast<size_t>(r.s);
+	}
+	size_t z = 0;
+	while (z + 1 < nd && t[z] == '0')
+		++z;
+	auto k = static_cast<size_t>(sig);
+	for (size_t i = 0; i < k; ++i)
+		d[i] = z + i < nd ? t[z + i] : '0';
+	return k;
+}
+
+// f: the integer part, and p decimals after a point when p > 0.
+size_t fixedtext(char *o, const dec &r, int p)
+{
+	size_t n = digits(o, r.hi);
+	if (p > 0 && p < 20) {
+		o[n++] = '.';
+		padded(o + n, r.lo, static_cast<size_t>(p));
+		n += static_cast<size_t>(p);
+	}
+	return n;
+}
+
+// g in fixed style: the digits d[0, nd) with x + 1 of them before the
+// point, trailing zeros of the decimals dropped, and the point with them.
+size_t gfixed(char *o, const char *d, size_t nd, int x)
+{
+	size_t n = 0;
+	if (x < 0) {
+		o[n++] = '0';
+		o[n++] = '.';
+		for (int i = 0; i < -x - 1; ++i)
+			o[n++] = '0';
+	}
+	for (size_t i = 0; i < nd; ++i) {
+		if (x >= 0 && i == static_cast<size_t>(x) + 1)
+			o[n++] = '.';
+		o[n++] = d[i];
+	}
+	if (vhas(o, n, '.')) {
+		while (o[n - 1] == '0')
+			--n;
+		if (o[n - 1] == '.')
+			--n;
+	}
+	return n;
+}
+
+// e style: one digit, the point and the others (trailing zeros dropped
+// under g), then the exponent.
+size_t etext(char *o, const char *d, size_t nd, bool g, char e, int x)
+{
+	size_t n = 0;
+	o[n++] = d[0];
+	size_t last = nd;
+	if (g)
+		while (last > 1 && d[last - 1] == '0')
+			--last;
+	if (last > 1) {
+		o[n++] = '.';
+		for (size_t i = 1; i < last; ++i)
+			o[n++] = d[i];
+	}
+	return n + exponent(o + n, e, x);
+}
+
 // The decimal of r written as printf writes it under the letter at
 // precision p, without the sign.  x is the decimal exponent of the first
 // significant digit, for e and g.
 size_t text(char *o, const dec &r, char letter, int p, int x)
 {
-	size_t n = 0;
+	if (letter == 'f' || letter == 'F')
+		return fixedtext(o, r, p);
 	bool g = letter == 'g' || letter == 'G';
-	int fdec = -1; // decimals in fixed style
-	if (letter == 'f' || letter == 'F') {
-		fdec = p;
-	} else if (g) {
-		int sig = p ? p : 1;
-		if (sig > x && x >= -4)
-			fdec = sig - 1 - x;
-	}
-	// The significant digits of e and g.
-	char d[48];
-	size_t nd = 0;
-	if (letter != 'f' && letter != 'F') {
-		nd = digits(d, r.hi);
-		if (r.s > 0) {
-			padded(d + nd, r.lo, static_cast<size_t>(r.s));
-			nd += static_cast<size_t>(r.s);
-		}
-		// Leading zeros of a value below 1 are not significant.
-		size_t z = 0;
-		while (z + 1 < nd && d[z] == '0')
-			++z;
-		for (size_t i = z; i < nd; ++i)
-			d[i - z] = d[i];
-		nd -= z;
-		int sig = letter == 'e' || letter == 'E' ? p + 1 : p ? p : 1;
-		while (nd < static_cast<size_t>(sig))
-			d[nd++] = '0';
-		nd = static_cast<size_t>(sig);
-	}
-	if (fdec >= 0 && (letter == 'f' || letter == 'F')) {
-		n = digits(o, r.hi);
-		if (p > 0) {
-			o[n++] = '.';
-			padded(o + n, r.lo, static_cast<size_t>(p));
-			n += static_cast<size_t>(p);
-		}
-		return n;
-	}
-	if (fdec >= 0) {
-		// g in fixed style: x + 1 integer digits, the rest decimals,
-		// trailing zeros dropped.
-		if (x < 0) {
-			o[n++] = '0';
-			o[n++] = '.';
-			for (int i = 0; i < -x - 1; ++i)
-				o[n++] = '0';
-			for (size_t i = 0; i < nd; ++i)
-				o[n++] = d[i];
-		} else {
-			for (size_t i = 0; i < nd; ++i) {
-				if (i == static_cast<size_t>(x) + 1)
-					o[n++] = '.';
-				o[n++] = d[i];
-			}
-		}
-		if (vhas(o, n, '.')) {
-			while (o[n - 1] == '0')
-				--n;
-			if (o[n - 1] == '.')
-				--n;
-		}
-		return n;
-	}
-	o[n++] = d[0];
-	if (nd > 1) {
-		size_t last = nd;
-		if (g)
-			while (last > 1 && d[last - 1] == '0')
-				--last;
-		if (last > 1) {
-			o[n++] = '.';
-			for (size_t i = 1; i < last; ++i)
-				o[n++] = d[i];
-		}
-	}
-	bool upper = letter == 'E' || letter == 'G';
-	return n + exponent(o + n, upper ? 'E' : 'e', x);
+	int sig = g ? (p ? p : 1) : p + 1;
+	char d[24];
+	size_t nd = sigdigits(d, r, sig);
+	if (g && sig > x && x >= -4)
+		return gfixed(o, d, nd, x);
+	return etext(o, d, nd, g, letter == 'E' || letter == 'G' ? 'E' : 'e', x);
 }
 
 // |v| >= 10^k, exactly, for k from -10 to 15.
@@ -315,6 +322,84 @@ int search(char *buf, size_t cap, double v, bool single, char letter)
 	return 10;
 }
 
+// The value, finite, nonzero and below 2^53, as integers.
+form integers(double v, bool single)
+{
+	uint64_t bits;
+	__builtin_memcpy(&bits, &v, sizeof bits);
+	form f{};
+	f.mag = fabs(v);
+	f.single = single;
+	f.m = (bits & ((uint64_t{1} << 52) - 1)) | uint64_t{1} << 52;
+	f.j = 1075 - static_cast<int>(bits >> 52 & 0x7ff);
+	if (single) {
+		// The float's own 24 bits, so that its gaps are whole units.
+		f.g = f.m >> 29;
+		f.bits = 24;
+		f.eg = 29 - f.j;
+		f.m = f.g;
+		f.j -= 29;
+		if (f.j < 0) {
+			f.m <<= -f.j;
+			f.j = 0;
+		}
+	} else {
+		f.g = f.m;
+		f.bits = 53;
+		f.eg = -f.j;
+	}
+	return f;
+}
+
+// floor(log10 |v|), exactly, for 1e-9 <= |v| < 2^53.
+int tenfloor(const form &f)
+{
+	uint64_t bits;
+	__builtin_memcpy(&bits, &f.mag, sizeof bits);
+	int e2 = static_cast<int>(bits >> 52 & 0x7ff) - 1023;
+	int x = (e2 * 78913) >> 18; // floor(e2 * log10(2))
+	while (x < 15 && atleast(f, x + 1))
+		++x;
+	while (x > -10 && !atleast(f, x))
+		--x;
+	return x;
+}
+
+// True when the value times 10^s lies so far from an integer, even with
+// the rounding of the product in doubles counted against it, that the
+// decimal at 10^-s cannot read back within the tolerance.  room is the
+// tolerance and a gap in the value's units; base the value (or, under f,
+// its fraction, which a double holds exactly).
+bool farfrom(double base, double room, int s)
+{
+	double y, lim;
+	if (s >= 0) {
+		y = base * static_cast<double>(P10[s < 20 ? s : 19]);
+		lim = room * static_cast<double>(P10[s < 20 ? s : 19]);
+	} else {
+		y = base / static_cast<double>(P10[-s < 20 ? -s : 19]);
+		lim = room / static_cast<double>(P10[-s < 20 ? -s : 19]);
+	}
+	double k = (y + 0x1p52) - 0x1p52; // the nearest integer
+	return fabs(y - k) > lim + y * 0x1p-50;
+}
+
+// Whether the decimal r reads back within the tolerance: from the
+// integers, or from strtod where they cannot tell.
+bool passes(const form &f, const dec &r, char letter, int p, int x)
+{
+	int ok = readback(f, r);
+	if (ok >= 0)
+		return ok != 0;
+	char t[48];
+	size_t k = text(t, r, letter, p, x);
+	t[k] = 0;
+	double back = vstod(t);
+	long double diff = f.single ? static_cast<long double>(f.mag) - vfloat(back)
+	                            : static_cast<long double>(f.mag) - back;
+	return fabsl(diff) < TOL;
+}
+
 } // namespace
 
 // The smallest precision p from 0 to 9 at which the value, written under
@@ -350,42 +435,11 @@ int vfewest(char *buf, size_t cap, double v, bool single, char letter)
 		int k = vsnr(buf, cap, fmt, v);
 		return k < 0 || static_cast<size_t>(k) >= cap ? -1 : 0;
 	}
-	uint64_t bits;
-	__builtin_memcpy(&bits, &v, sizeof bits);
-	form f{};
-	f.mag = mag;
-	f.single = single;
-	f.m = (bits & ((uint64_t{1} << 52) - 1)) | uint64_t{1} << 52;
-	f.j = 1075 - static_cast<int>(bits >> 52 & 0x7ff);
-	if (single) {
-		// The float's own 24 bits, so that its gaps are whole units.
-		f.g = f.m >> 29;
-		f.bits = 24;
-		f.eg = 29 - f.j;
-		f.m = f.g;
-		f.j -= 29;
-		if (f.j < 0) {
-			f.m <<= -f.j;
-			f.j = 0;
-		}
-	} else {
-		f.g = f.m;
-		f.bits = 53;
-		f.eg = -f.j;
-	}
-	int x0 = 0;
-	if (!fixed) {
-		x0 = ((52 - (1075 - static_cast<int>(bits >> 52 & 0x7ff))) * 78913) >> 18;
-		while (x0 < 15 && atleast(f, x0 + 1))
-			++x0;
-		while (!atleast(f, x0))
-			--x0;
-	}
+	form f = integers(v, single);
+	int x0 = fixed ? 0 : tenfloor(f);
 	bool g = letter == 'g' || letter == 'G';
-	// Most precisions are ruled out in doubles: the value times 10^s lies
-	// farther from an integer than the tolerance and a gap allow, even
-	// with the rounding of the product counted against it.  Under f only
-	// the fraction matters, which a double holds exactly.
+	// Most precisions are ruled out in doubles; under f only the fraction
+	// matters.
 	double base = mag;
 	if (fixed) {
 		uint64_t fp = f.j < 64 ? f.m & ((uint64_t{1} << f.j) - 1) : f.m;
@@ -397,40 +451,13 @@ int vfewest(char *buf, size_t cap, double v, bool single, char letter)
 	for (; p <= 10; ++p) {
 		int sig = g ? (p ? p : 1) : p + 1;
 		int s = fixed ? p : sig - 1 - x0;
-		if (p < 10) {
-			double y, lim;
-			if (s >= 0) {
-				y = base * static_cast<double>(P10[s]);
-				lim = room * static_cast<double>(P10[s]);
-			} else {
-				y = base / static_cast<double>(P10[-s]);
-				lim = room / static_cast<double>(P10[-s]);
-			}
-			double k = (y + 0x1p52) - 0x1p52; // the nearest integer
-			if (fabs(y - k) > lim + y * 0x1p-50)
-				continue;
-		}
-		x = x0;
+		if (p < 10 && farfrom(base, room, s))
+			continue;
 		r = roundat(f, s);
-		if (!fixed) {
-			// A carry into a new digit: the decimal is 10^(x0 + 1).
-			uint64_t nv = r.s >= 0 ? r.hi * P10[r.s] + r.lo : r.hi;
-			if (nv == P10[sig])
-				x = x0 + 1;
-		}
-		if (p == 10)
-			break;
-		int ok = readback(f, r);
-		if (ok < 0) {
-			char t[48];
-			size_t k = text(t, r, letter, p, x);
-			t[k] = 0;
-			double back = vstod(t);
-			long double diff = single ? static_cast<long double>(mag) - vfloat(back)
-			                          : static_cast<long double>(mag) - back;
-			ok = fabsl(diff) < TOL;
-		}
-		if (ok)
+		// A carry into a new digit: the decimal is 10^(x0 + 1).
+		uint64_t nv = r.s >= 0 ? r.hi * P10[r.s] + r.lo : r.hi;
+		x = !fixed && nv == P10[sig] ? x0 + 1 : x0;
+		if (p == 10 || passes(f, r, letter, p, x))
 			break;
 	}
 	n += text(buf + n, r, letter, p, x);
