@@ -445,7 +445,11 @@ int vfewest(char *buf, size_t cap, double v, bool single, char letter)
 		uint64_t fp = f.j < 64 ? f.m & ((uint64_t{1} << f.j) - 1) : f.m;
 		base = static_cast<double>(fp) * two(-f.j);
 	}
-	double room = (TOL + two(f.eg)) * (1 + 0x1p-20);
+	// Where the neighbours lie farther apart than twice the tolerance,
+	// only the value itself passes, so a decimal must lie within half a
+	// gap of it; else within the tolerance and a gap.
+	double gap = two(f.eg);
+	double room = (gap > 2 * TOL ? gap / 2 : TOL + gap) * (1 + 0x1p-20);
 	int p = 0, x = x0;
 	dec r{};
 	for (; p <= 10; ++p) {
