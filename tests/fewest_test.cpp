@@ -141,6 +141,44 @@ TEST(Fewest, SmallBuffers)
 			}
 }
 
+// A real in fixed notation at a caller's precision, as printf writes it.
+TEST(Fewest, FixedAtAPrecision)
+{
+	auto check = [](double v) {
+		for (int prec = 0; prec <= 21; ++prec)
+			for (char l : {'f', 'F'}) {
+				char want[400], got[400], fmt[8];
+				snprintf(fmt, sizeof fmt, "%%.%d%c", prec, l);
+				int n = snprintf(want, sizeof want, fmt, v);
+				int m = valio::vfixed(got, sizeof got, v, l, prec);
+				if (n >= static_cast<int>(sizeof want)
+				            ? m != -1
+				            : m != n || strcmp(got, want) != 0) {
+					ADD_FAILURE() << fmt << " of " << v << ": " << got
+					              << " wanted " << want;
+					return false;
+				}
+			}
+		return true;
+	};
+	// Half of the last place of the precision 19, and the ties of a few.
+	for (double v : {5e-20, nextafter(5e-20, 0), nextafter(5e-20, 1), 0x1p-64, 0x1p-65, 5.3e-20,
+	                 0.0, -0.0, 0.5, 1.5, 2.5, -0.125, 0.0625, 1e-19, 0x1p53, -0x1p53 + 1})
+		check(v);
+	for (int single = 0; single < 2; ++single)
+		for (int k = 0; k < cases::kinds; ++k) {
+			SCOPED_TRACE(cases::name(k));
+			cases::rng r{static_cast<uint64_t>(k * 2 + single) + 201};
+			int bad = 0;
+			for (int i = 0; i < 300 && bad < 5; ++i) {
+				double v = cases::draw(r, k, single != 0);
+				if (single)
+					v = static_cast<float>(v);
+				bad += !check(v);
+			}
+		}
+}
+
 // Every entry of the table of powers of ten is what pow() gives.
 TEST(Fewest, PowersOfTenAsPowGivesThem)
 {

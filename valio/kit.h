@@ -153,6 +153,7 @@ void vstr(vbuf &b, const vdir &d, const char *s, size_t k);
 int vdec(const void *value, const char *spec);
 int vfewest(char *buf, size_t cap, double v, bool single, char letter);
 bool veng(vbuf &b, double v, bool single);
+int vfixed(char *buf, size_t cap, double v, char letter, int prec);
 // The powers of ten as pow(10.0, k) gives them, k from VTENLO to VTENHI.
 constexpr int VTENLO = -32;
 constexpr int VTENHI = 32;
