@@ -6,17 +6,10 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "invariant.h"
 #include "kit.h"
 #include "valio.h"
 #include "vcode.h"
-
-static void check(bool ok, const char *what)
-{
-	if (!ok) {
-		fprintf(stderr, "invariant broken: %s\n", what);
-		abort();
-	}
-}
 
 static int reference(const char *s)
 {
@@ -46,9 +39,8 @@ static int reference(const char *s)
 
 static bool fits(int8_t code, char conv)
 {
-	static const char *const letters[] = {"c", "s",  "di", "u",      "di",
-	                                      "u", "di", "u",  "eEfFgG", "eEfFgG"};
-	return conv && code >= 0 && code <= 9 && strchr(letters[code], conv);
+	const valio::vrow *r = valio::vrowof(code);
+	return conv && r && strchr(r->letters, conv);
 }
 
 static void directive(const char *spec, int8_t code)
