@@ -58,7 +58,8 @@ static void number(const char *text, size_t len, const char *spec, int8_t code, 
 	plain[k] = 0;
 	if (code < 8) {
 		char text[24];
-		snprintf(text, sizeof text, "%lld", static_cast<long long>(tv::integer(value, code)));
+		snprintf(text, sizeof text, "%lld",
+		         static_cast<long long>(tv::integer(value, code)));
 		if (code < 4)
 			strcpy(want, text);
 		else

@@ -38,32 +38,32 @@ const std::string mb(1 << 20, '3');
 
 TEST(BadInput, Input)
 {
-	const Case cases[] = {Case{"empty", "", "", 0, result("32.055326"), "", 0},
-                        Case{"closed", "", "", close_stdin, result("32.055326"), "", 0},
-                        // Refused whole: nothing of it reaches the second question.
-                        Case{"megabyte_line", mb + "\n5\n", "", 0, result("1.431041"), "", 0},
-                        Case{"megabyte_last_line", "12\n" + mb, "", 0, result("39.110197"), "", 0},
-                        Case{"nul_bytes", std::string("12\0 7\n\0\n", 8), "", 0,
-                             result("39.110197"), "", 0},
-                        Case{"binary_junk", "\xff\xfe\x80\x01\x1b[2J\n\x7f\x00\x9b\n", "", 0,
-                             result("32.055326"), "", 0},
-                        Case{"crlf", "12\r\n100\r\n", "", 0, result("34.919819"), "", 0},
-                        Case{"no_last_newline", "12\n100", "", 0, result("34.919819"), "", 0},
-                        Case{"nan", "nan\nnan\n", "", 0, result("32.055326"), "", 0},
-                        Case{"inf", "inf\n-inf\n", "", 0, result("32.055326"), "", 0},
-                        Case{"hex_diameter", "12\n0x10\n", "", 0, result("0.000000"), "", 0},
-                        // 0x10 reads as 0: no number of divisions to divide by.
-                        Case{"hex_divisions", "0x10\n\n", "", 0, asked,
-                             "divplate: the number of divisions must not be 0\n", 1}};
+	const Case cases[] = {
+	        {"empty", "", "", 0, result("32.055326"), "", 0},
+	        {"closed", "", "", close_stdin, result("32.055326"), "", 0},
+	        // Refused whole: nothing of it reaches the second question.
+	        {"megabyte_line", mb + "\n5\n", "", 0, result("1.431041"), "", 0},
+	        {"megabyte_last_line", "12\n" + mb, "", 0, result("39.110197"), "", 0},
+	        {"nul_bytes", std::string("12\0 7\n\0\n", 8), "", 0, result("39.110197"), "", 0},
+	        {"binary_junk", "\xff\xfe\x80\x01\x1b[2J\n\x7f\x00\x9b\n", "", 0,
+	         result("32.055326"), "", 0},
+	        {"crlf", "12\r\n100\r\n", "", 0, result("34.919819"), "", 0},
+	        {"no_last_newline", "12\n100", "", 0, result("34.919819"), "", 0},
+	        {"nan", "nan\nnan\n", "", 0, result("32.055326"), "", 0},
+	        {"inf", "inf\n-inf\n", "", 0, result("32.055326"), "", 0},
+	        {"hex_diameter", "12\n0x10\n", "", 0, result("0.000000"), "", 0},
+	        // 0x10 reads as 0: no number of divisions to divide by.
+	        {"hex_divisions", "0x10\n\n", "", 0, asked,
+	         "divplate: the number of divisions must not be 0\n", 1}};
 	check(cases);
 }
 
 TEST(BadInput, Output)
 {
-	const Case cases[] = {Case{"dev_full", "12\n\n", "/dev/full", 0, "", write_failed, 1},
-                        Case{"closed", "12\n\n", "", close_stdout, "", write_failed, 1},
-                        Case{"reader_gone", "12\n\n", "", hang_up, "", write_failed, 1},
-                        Case{"reader_gone_no_input", "", "", hang_up, "", write_failed, 1}};
+	const Case cases[] = {{"dev_full", "12\n\n", "/dev/full", 0, "", write_failed, 1},
+	                      {"closed", "12\n\n", "", close_stdout, "", write_failed, 1},
+	                      {"reader_gone", "12\n\n", "", hang_up, "", write_failed, 1},
+	                      {"reader_gone_no_input", "", "", hang_up, "", write_failed, 1}};
 	check(cases);
 }
 

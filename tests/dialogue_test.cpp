@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
-#include <stdlib.h>
 #include <signal.h>
+#include <stdlib.h>
 #include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -95,7 +95,8 @@ public:
 
 	void type(const std::string &keys)
 	{
-		ASSERT_EQ(write(write_, keys.data(), keys.size()), static_cast<ssize_t>(keys.size()));
+		ASSERT_EQ(write(write_, keys.data(), keys.size()),
+		          static_cast<ssize_t>(keys.size()));
 	}
 
 	// No more input: a pipe is closed (a terminal stays open).
@@ -193,20 +194,32 @@ TEST(Dialogue, EachQuestionOnScreenBeforeTheRead)
 {
 	const std::string title = "DIVISION PLATE CALCULATION\n\n";
 	const Flow flows[] = {
-	        {"divplate, numbers, output on a terminal", DIVPLATE_PATH, Via::terminal,
+	        {"divplate, numbers, output on a terminal",
+	         DIVPLATE_PATH,
+	         Via::terminal,
 	         {{"Number of divisions [14] ? ", "12\n"},
 	          {"Diameter of mounting circle [112] ? ", "\n"}},
-	         title, "Disk diameter = 39.110197\n"},
-	        {"divplate, numbers, output to a pipe", DIVPLATE_PATH, Via::pipe,
+	         title,
+	         "Disk diameter = 39.110197\n"},
+	        {"divplate, numbers, output to a pipe",
+	         DIVPLATE_PATH,
+	         Via::pipe,
 	         {{"Number of divisions [14] ? ", "3\n"},
 	          {"Diameter of mounting circle [112] ? ", "10\n"}},
-	         title, "Disk diameter = 64.641016\n"},
-	        {"text then number, output on a terminal", ASK_BOTH_PATH, Via::terminal,
+	         title,
+	         "Disk diameter = 64.641016\n"},
+	        {"text then number, output on a terminal",
+	         ASK_BOTH_PATH,
+	         Via::terminal,
 	         {{"Name [plate] ? ", "xyz\n"}, {"Count [3] ? ", "12\n"}},
-	         "", "Name = xyz\nCount = 12\n"},
-	        {"text then number, output to a pipe", ASK_BOTH_PATH, Via::pipe,
+	         "",
+	         "Name = xyz\nCount = 12\n"},
+	        {"text then number, output to a pipe",
+	         ASK_BOTH_PATH,
+	         Via::pipe,
 	         {{"Name [plate] ? ", "\n"}, {"Count [3] ? ", "\n"}},
-	         "", "Name = plate\nCount = 3\n"},
+	         "",
+	         "Name = plate\nCount = 3\n"},
 	};
 	for (const Flow &f : flows) {
 		SCOPED_TRACE(f.name);

@@ -58,7 +58,7 @@ inline void put(void *p, int8_t code, double v)
 		uint8_t b = static_cast<uint8_t>(i);
 		uint16_t h = static_cast<uint16_t>(i);
 		uint32_t w = static_cast<uint32_t>(i);
-		const void *low = r->size == 1 ? static_cast<const void *>(&b)
+		const void *low = r->size == 1   ? static_cast<const void *>(&b)
 		                  : r->size == 2 ? static_cast<const void *>(&h)
 		                                 : static_cast<const void *>(&w);
 		memcpy(p, low, r->size);

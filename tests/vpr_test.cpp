@@ -196,7 +196,8 @@ TEST(Vpr, CannotClassify)
 	int16_t v = 1234;
 	for (const char *spec : {"x", "", "hx", "D", "%%"}) {
 		SCOPED_TRACE(spec);
-		EXPECT_EQ(Console::capture([&] { vpr("name", &v, spec); }), "cf ERROR\nvpr ERROR\n");
+		EXPECT_EQ(Console::capture([&] { vpr("name", &v, spec); }),
+		          "cf ERROR\nvpr ERROR\n");
 	}
 }
 
