@@ -1,12 +1,30 @@
 // The thousands separator pass on its own, on texts as the formatted output
-// writes them.
+// writes them: the digits of buf[start, end) are grouped as the kit copies
+// them into an append buffer.
 #include <gtest/gtest.h>
 
 #include <string.h>
 
 #include "kit.h"
+#include "vbuf.h"
 
 namespace {
+
+// Groups buf[start, end) of a text of len characters in place, as the kit
+// does while it copies a number: false when the result would not fit cap.
+bool group(char *buf, size_t cap, size_t *len, size_t start, size_t end)
+{
+	char out[64];
+	valio::vbuf b(out, cap < sizeof out ? cap : sizeof out);
+	b.put(buf, start);
+	valio::vgroup(b, buf + start, end - start);
+	b.put(buf + end, *len - end);
+	if (!b.ok())
+		return false;
+	memcpy(buf, out, b.n + 1);
+	*len = b.n;
+	return true;
+}
 
 struct GroupRow {
 	const char *before;
@@ -45,7 +63,7 @@ TEST(Vgroup, Table)
 		strcpy(buf, r.before);
 		size_t len = strlen(buf);
 		size_t end = r.end ? r.end : len;
-		ASSERT_TRUE(valio::vgroup(buf, sizeof buf, &len, 0, end));
+		ASSERT_TRUE(group(buf, sizeof buf, &len, 0, end));
 		EXPECT_STREQ(buf, r.after);
 		EXPECT_EQ(len, strlen(r.after));
 	}
@@ -56,13 +74,13 @@ TEST(Vgroup, OnlyInsideTheNumber)
 	// The number in the middle of a text: neither side is touched.
 	char buf[64] = "12345 1234567 9999";
 	size_t len = strlen(buf);
-	ASSERT_TRUE(valio::vgroup(buf, sizeof buf, &len, 6, 13));
+	ASSERT_TRUE(group(buf, sizeof buf, &len, 6, 13));
 	EXPECT_STREQ(buf, "12345 1,234,567 9999");
 	EXPECT_EQ(len, strlen(buf));
 	// Not even where the number starts.
 	char joined[64] = "12345123";
 	len = strlen(joined);
-	ASSERT_TRUE(valio::vgroup(joined, sizeof joined, &len, 5, 8));
+	ASSERT_TRUE(group(joined, sizeof joined, &len, 5, 8));
 	EXPECT_STREQ(joined, "12345123");
 }
 
@@ -71,11 +89,11 @@ TEST(Vgroup, RefusesWhatDoesNotFit)
 	// Room for the text and its terminator, not for a separator.
 	char buf[6] = "12345";
 	size_t len = 5;
-	EXPECT_FALSE(valio::vgroup(buf, sizeof buf, &len, 0, len));
+	EXPECT_FALSE(group(buf, sizeof buf, &len, 0, len));
 	EXPECT_EQ(buf[5], 0);
 	char wide[7] = "12345";
 	len = 5;
-	EXPECT_TRUE(valio::vgroup(wide, sizeof wide, &len, 0, len));
+	EXPECT_TRUE(group(wide, sizeof wide, &len, 0, len));
 	EXPECT_STREQ(wide, "12,345");
 }
 

@@ -70,6 +70,9 @@ TEST(Vin, Question)
 	a = ask("5\n", "%.0u", 0);
 	EXPECT_EQ(a.out, "Q [] ? ");
 	EXPECT_EQ(a.slot.as<uint16_t>(), 5);
+	// A character 0 shows as nothing: the kit never writes a NUL byte.
+	a = ask("", "c", 0, "");
+	EXPECT_EQ(a.out, "Q [] ? ");
 	// The prompt is written as it is, never read as a format.
 	a = ask("", "d", 1, "", tv::Value(), "100% %s");
 	EXPECT_EQ(a.out, "100% %s [1] ? ");

@@ -70,6 +70,7 @@ TEST(Vpr, NamePart)
 	EXPECT_EQ(show("", 14, "d"), "14");
 	EXPECT_EQ(show("n", 14, "d"), "n = 14");
 	EXPECT_EQ(show("Disk diameter", 2.5, "lf\n"), "Disk diameter = 2.5\n");
+	EXPECT_EQ(show("nul", 0, "c\n"), "nul = \n");
 	// The name is written as it is, never read as a format.
 	EXPECT_EQ(show("100% %d %s", 7, "d"), "100% %d %s = 7");
 	std::string longname(300, 'n');
@@ -79,9 +80,19 @@ TEST(Vpr, NamePart)
 TEST(Vpr, NoSeparatorsForCodesZeroToThree)
 {
 	const Row rows[] = {
-	        {"hu", 200, "200"}, {"hd", -56, "-56"},        {"hd", -128, "-128"},
-	        {"hu", 255, "255"}, {"%8hd", 100, "     100"}, {"%-5hu", 200, "200  "},
-	        {"c", '7', "7"},    {"%5c", '1', "    1"},
+	        {"hu", 200, "200"},
+	        {"hd", -56, "-56"},
+	        {"hd", -128, "-128"},
+	        {"hu", 255, "255"},
+	        {"%8hd", 100, "     100"},
+	        {"%-5hu", 200, "200  "},
+	        {"c", '7', "7"},
+	        {"%5c", '1', "    1"},
+	        // The value text ends at its first NUL, as a C string does.
+	        {"c", 0, ""},
+	        {"%-3c|", 0, ""},
+	        {"%3c|", 0, "  "},
+	        {"<%c>", 0, "<"},
 	};
 	check(rows);
 	char text[] = "1234567";

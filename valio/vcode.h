@@ -19,24 +19,27 @@ struct vrow {
 	vkind kind;
 	uint8_t size;        // bytes at the value pointer (0: the caller's text)
 	bool sign;           // a signed integer (characters are read signed too)
-	const char *letters; // conversion letters that show or read it
-	const char *name;    // the C type the typed front wants
+	bool group;          // shown with thousands separators
+	char letters[7];     // conversion letters that show or read it
+	char name[20];       // the C type the typed front wants
 };
 
-constexpr vrow vrows[] = {
-	{vkind::chr, 1, true, "c", "char"},
-	{vkind::text, 0, false, "s", "char[40] or longer"},
-	{vkind::integer, 1, true, "di", "int8_t"},
-	{vkind::integer, 1, false, "u", "uint8_t"},
-	{vkind::integer, 2, true, "di", "int16_t"},
-	{vkind::integer, 2, false, "u", "uint16_t"},
-	{vkind::integer, 4, true, "di", "int32_t"},
-	{vkind::integer, 4, false, "u", "uint32_t"},
-	{vkind::real, 4, true, "eEfFgG", "float"},
-	{vkind::real, 8, true, "eEfFgG", "double"},
+// Held in place, without pointers, so that a program that links the kit
+// has nothing of it to relocate when it starts.
+inline constexpr vrow vrows[] = {
+	{vkind::chr, 1, true, false, "c", "char"},
+	{vkind::text, 0, false, false, "s", "char[40] or longer"},
+	{vkind::integer, 1, true, false, "di", "int8_t"},
+	{vkind::integer, 1, false, false, "u", "uint8_t"},
+	{vkind::integer, 2, true, true, "di", "int16_t"},
+	{vkind::integer, 2, false, true, "u", "uint16_t"},
+	{vkind::integer, 4, true, true, "di", "int32_t"},
+	{vkind::integer, 4, false, true, "u", "uint32_t"},
+	{vkind::real, 4, true, true, "eEfFgG", "float"},
+	{vkind::real, 8, true, true, "eEfFgG", "double"},
 };
 
-constexpr int8_t vcodes = sizeof vrows / sizeof vrows[0];
+inline constexpr int8_t vcodes = sizeof vrows / sizeof vrows[0];
 
 // The row of a code, or nullptr when the code names no type.
 constexpr const vrow *vrowof(int8_t code) noexcept

@@ -1,5 +1,3 @@
-#include <string.h>
-
 #include "kit.h"
 
 namespace valio {
@@ -37,39 +35,6 @@ void vgroup(vbuf &b, const char *s, size_t k)
 		from = q;
 	}
 	b.put(s + from, k - from);
-}
-
-// Thousands separators in the number that occupies [start, end) of buf:
-// counted from three left of its last ".", or else from two left of its
-// last digit, a separator goes wherever a digit stands to the left.
-bool vgroup(char *buf, size_t cap, size_t *len, size_t start, size_t end)
-{
-	const char *dot = nullptr;
-	for (size_t i = end; i > start && !dot; --i)
-		if (buf[i - 1] == '.')
-			dot = buf + i - 1;
-	ptrdiff_t p;
-	if (dot) {
-		p = dot - buf - 3;
-	} else {
-		size_t i = end;
-		while (i > start && !digit(buf[i - 1]))
-			--i;
-		if (i == start)
-			return true;
-		p = static_cast<ptrdiff_t>(i) - 3;
-	}
-	for (; p > static_cast<ptrdiff_t>(start); p -= 3) {
-		if (!digit(buf[p - 1]))
-			continue;
-		if (*len + 1 >= cap)
-			return false;
-		for (size_t i = *len + 1; i > static_cast<size_t>(p); --i)
-			buf[i] = buf[i - 1];
-		buf[p] = ',';
-		++*len;
-	}
-	return true;
 }
 
 } // namespace valio
