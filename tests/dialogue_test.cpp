@@ -28,6 +28,7 @@ class Terminal {
 public:
 	explicit Terminal(const char *path = DIVPLATE_PATH, Via out = Via::terminal,
 	                  Via in = Via::terminal)
+	    : in_(in)
 	{
 		int master = -1, slave = -1, inp[2] = {-1, -1}, outp[2] = {-1, -1};
 		if (openpty(&master, &slave, nullptr, nullptr, nullptr) != 0 ||
@@ -100,9 +101,9 @@ public:
 	}
 
 	// No more input: a pipe is closed (a terminal stays open).
-	void end_input(Via in)
+	void end_input()
 	{
-		if (in == Via::pipe && write_ >= 0) {
+		if (in_ == Via::pipe && write_ >= 0) {
 			close(write_);
 			write_ = -1;
 		}
@@ -131,6 +132,7 @@ private:
 		return t.tv_sec * 1000 + t.tv_nsec / 1000000;
 	}
 
+	Via in_;
 	int read_ = -1;
 	int write_ = -1;
 	pid_t pid_ = -1;
@@ -234,7 +236,7 @@ TEST(Dialogue, EachQuestionOnScreenBeforeTheRead)
 			EXPECT_EQ(t.screen(), want);
 			t.type(s.answer);
 		}
-		t.end_input(Via::pipe);
+		t.end_input();
 		ASSERT_TRUE(t.wait_for("")) << t.screen();
 		EXPECT_EQ(t.status(), 0);
 		EXPECT_EQ(t.screen(), want + on(f.out, f.after));
