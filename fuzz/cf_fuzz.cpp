@@ -59,13 +59,19 @@ static void directive(const char *spec, int8_t code)
 		check(code >= 8 && !strchr(spec, '%'), "fewest decimals only without %");
 		return;
 	}
+	check(d.width <= 999 && d.prec <= 999, "a width and a precision of three digits at most");
+	check(d.hasprec || d.prec == 0, "a precision only where one is written");
 	size_t n = strnlen(d.fmt, sizeof d.fmt);
-	check(n < sizeof d.fmt && n >= 2, "the directive fits");
+	check(n < sizeof d.fmt, "the directive fits");
+	if (code < 8) {
+		// The kit writes characters, texts and integers itself.
+		check(n == 0, "only a real's directive goes to the C library");
+		return;
+	}
+	check(n >= 2, "a real's directive is rebuilt");
 	check(d.fmt[0] == '%' && !strchr(d.fmt + 1, '%'), "one directive");
 	check(d.fmt[n - 1] == d.conv, "ends with its conversion");
-	check(!strpbrk(d.fmt, "*n$hLjztq'I"), "no argument but the one passed");
-	bool wide = strchr(d.fmt, 'l');
-	check(wide == (code == 6 || code == 7), "the length modifier of the argument passed");
+	check(!strpbrk(d.fmt, "*n$hlLjztq'I"), "one double, the argument passed");
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)

@@ -12,7 +12,6 @@
 #include <string>
 
 #include "console.h"
-#include "kit.h"
 #include "valio/valio.h"
 #include "value.h"
 #include "vcode.h"
