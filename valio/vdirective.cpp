@@ -65,13 +65,17 @@ bool vdirective(const char *spec, int8_t code, vdir *d)
 	}
 
 	bool alt = false;
-	for (; *s && vchr("-+ #0", *s); ++s) {
+	for (bool flag = true; flag; ++s) {
 		switch (*s) {
 		case '-': d->left = true; break;
 		case '+': d->plus = true; break;
 		case ' ': d->space = true; break;
 		case '#': alt = true; break;
-		default: d->zero = true; break;
+		case '0': d->zero = true; break;
+		default:
+			flag = false;
+			--s;
+			break;
 		}
 	}
 	if (!number(s, &d->width))

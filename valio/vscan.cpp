@@ -30,7 +30,7 @@ bool vscan(const char *line, size_t len, void *dest, int8_t code)
 	if (w.kind == vkind::chr) {
 		if (len == 0)
 			return false;
-		v.i = line[0];
+		v.i = static_cast<unsigned char>(line[0]);
 		vstore(dest, v);
 		return true;
 	}

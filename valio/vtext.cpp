@@ -4,6 +4,15 @@
 
 namespace valio {
 
+// Whether a real's text holds the "e" or "E" of the exponent form.
+static bool exponent(const char *t, size_t n)
+{
+	for (size_t i = 0; i < n; ++i)
+		if ((t[i] | 0x20) == 'e')
+			return true;
+	return false;
+}
+
 // A real's number: under a specification without "%" with the fewest
 // decimals, else under the caller's directive; a text that comes out with
 // an exponent is shown in engineering notation instead, where the caller's
@@ -26,7 +35,7 @@ static void real(vbuf &b, const vdir &d, const vval &v, const void *value)
 		}
 		n = static_cast<size_t>(k);
 	}
-	if (isfinite(v.r) && (vhas(t, n, 'e') || vhas(t, n, 'E'))) {
+	if (isfinite(v.r) && exponent(t, n)) {
 		size_t mant;
 		if (!veng(t, sizeof t, &n, &mant, value, single)) {
 			b.over = true;
@@ -58,6 +67,11 @@ int vtext(char *buf, size_t cap, const void *value, const char *spec, int8_t cod
 	case vkind::chr: {
 		char c = static_cast<char>(v.i);
 		vstr(b, d, &c, 1);
+		// The text ends at a character 0, as a C string does.
+		if (!c && b.ok()) {
+			b.n = vlen(b.p, b.n);
+			return static_cast<int>(b.n);
+		}
 		break;
 	}
 	case vkind::text: vstr(b, d, v.s, vlen(v.s, d.hasprec ? d.prec : cap)); break;
@@ -65,9 +79,7 @@ int vtext(char *buf, size_t cap, const void *value, const char *spec, int8_t cod
 	case vkind::real: real(b, d, v, value); break;
 	}
 	vlit(b, d.post, vlen(d.post, VSPEC));
-	if (!b.ok())
-		return -1;
-	return static_cast<int>(vlen(buf, b.n));
+	return b.ok() ? static_cast<int>(b.n) : -1;
 }
 
 } // namespace valio
