@@ -15,6 +15,12 @@ namespace valio {
 // Plain searches over short texts.  They are written out here because every
 // C library routine a program calls costs it a symbol lookup at the first
 // call, more than these loops cost in a whole dialogue.
+// A decimal digit, 0 to 9 only, whatever the locale.
+inline bool vdigit(char c)
+{
+	return static_cast<unsigned char>(c - '0') < 10;
+}
+
 inline const char *vchr(const char *s, char c)
 {
 	for (; *s; ++s)

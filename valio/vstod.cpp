@@ -6,11 +6,6 @@ namespace valio {
 
 namespace {
 
-bool digit(char c)
-{
-	return c >= '0' && c <= '9';
-}
-
 // Significant digits kept: more than the 767 that can decide how a decimal
 // rounds to a double, so a longer text rounds as if it were kept whole.
 constexpr size_t keep = 800;
@@ -36,7 +31,7 @@ void plain(const char *s, char *t)
 			point = true;
 			continue;
 		}
-		if (!digit(*s))
+		if (!vdigit(*s))
 			break;
 		if (sig == 0 && *s == '0') {
 			if (point && exp > -far)
@@ -60,9 +55,9 @@ void plain(const char *s, char *t)
 		bool neg = *e == '-';
 		if (*e == '-' || *e == '+')
 			++e;
-		if (digit(*e)) {
+		if (vdigit(*e)) {
 			long long x = 0;
-			for (; digit(*e); ++e)
+			for (; vdigit(*e); ++e)
 				if (x < far)
 					x = x * 10 + (*e - '0');
 			exp += neg ? -x : x;
@@ -124,7 +119,7 @@ template <class T> bool fast(const char *s, T *out)
 			point = true;
 			continue;
 		}
-		if (!digit(*s))
+		if (!vdigit(*s))
 			break;
 		any = true;
 		if (m || *s != '0') {
@@ -142,7 +137,7 @@ template <class T> bool fast(const char *s, T *out)
 		if (*e == '-' || *e == '+')
 			++e;
 		int x = 0;
-		for (; digit(*e); ++e)
+		for (; vdigit(*e); ++e)
 			if (x < 1000)
 				x = x * 10 + (*e - '0');
 		k += minus ? -x : x;
