@@ -150,7 +150,7 @@ int vtpr(FILE *out, const char *name, const void *value, int8_t type, size_t siz
 #endif
 static void __attribute__((unused, VALIO_KEEP_,
                            warning("VIN/VPR: the specification's value type code does not fit "
-                                   "the variable's type; the call will be refused")))
+                                   "the variable's type, so the call will be refused")))
 valio_mismatch(void)
 {
 	__asm__ __volatile__("");
