@@ -15,6 +15,7 @@
 #include "kit.h"
 #include "stream.h"
 #include "valio/valio.h"
+#include "valio/valio.hpp"
 #include "vcode.h"
 
 namespace {
@@ -259,6 +260,21 @@ TEST(Vfin, ErrorStreamWhileOutputIsRedirected)
 	});
 	EXPECT_EQ(console, "n = 3\n");
 	EXPECT_EQ(err.text(), "Count [1] ? ");
+}
+
+TEST(Front, BufferAndStreamForms)
+{
+	double d = 1234.5;
+	char buf[32];
+	EXPECT_EQ(valio::format<"lf mm\n">(buf, sizeof buf, "d", d), 15);
+	EXPECT_STREQ(buf, "d = 1,234.5 mm\n");
+	Sink out;
+	EXPECT_EQ(valio::fshow<"lf mm\n">(out.f(), "d", d), 15);
+	Source in("12\n", Source::memory);
+	int16_t n = 0;
+	EXPECT_EQ(valio::fask<"d">(in.f(), out.f(), "N", n, 14.0), 1);
+	EXPECT_EQ(n, 12);
+	EXPECT_EQ(out.text(), "d = 1,234.5 mm\nN [14] ? ");
 }
 
 } // namespace
