@@ -1,5 +1,5 @@
 // The stream form of show is checked as show is.
-// expect: {"s\\012"}
+// expect: {"s\012"}
 // expect: code<1>
 // expect: given<char [8]>
 #include <stdio.h>
