@@ -109,8 +109,8 @@ int main(void)
 	expect(VPR("i", i, opaque("ld\n")) == 6, "int under ld shown");
 	expect(VPR("t", text, opaque("s\n")) == 6, "a text shown");
 	expect(VPR("n", n, opaque("x")) == -1, "no type");
-	expect(strcmp(screen(), "n = 1,234\nvpr ERROR\nvpr ERROR\ni = 7\nt = 5\ncf ERROR\nvpr ERROR\n") ==
-	               0,
+	expect(strcmp(screen(),
+	              "n = 1,234\nvpr ERROR\nvpr ERROR\ni = 7\nt = 5\ncf ERROR\nvpr ERROR\n") == 0,
 	       "VPR's lines");
 
 	/* Constant specifications that do not fit are also refused at run time;

@@ -25,12 +25,12 @@ int checked(void)
 	r += VIN("t", text, "s", 0, "");
 	r += VPR("n", n, "d\n");
 	r += VPR("t", text, "%10s\n");
-	r += VIN("i", i, "d", 14, "");         /* warns: "d" */
-	r += VIN("n", n, "ld", 14, "");        /* warns: "ld" */
-	r += VPR("n", n, "d kg\n");            /* warns: "d kg\n" */
-	r += VPR("l", l, "ld");                /* warns: "ld" */
-	r += VIN("name", name, "s", 0, "");    /* warns: "s" */
-	r += VPR("d", d, "f");                 /* warns: "f" */
-	r += VIN("f", f, "lf", 0, "");         /* warns: "lf" */
+	r += VIN("i", i, "d", 14, "");      /* warns: "d" */
+	r += VIN("n", n, "ld", 14, "");     /* warns: "ld" */
+	r += VPR("n", n, "d kg\n");         /* warns: "d kg\n" */
+	r += VPR("l", l, "ld");             /* warns: "ld" */
+	r += VIN("name", name, "s", 0, ""); /* warns: "s" */
+	r += VPR("d", d, "f");              /* warns: "f" */
+	r += VIN("f", f, "lf", 0, "");      /* warns: "lf" */
 	return r;
 }

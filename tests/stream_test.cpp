@@ -37,20 +37,13 @@ struct ShowRow {
 };
 
 const ShowRow shows[] = {
-        {"", "d", 14},
-        {"n", "d\n", 1234},
-        {"x", "lf", 1234567.25},
-        {"Disk diameter", "lf\n", 39.110197},
-        {"", "le", 12345},
-        {"", "\nlf", 2.5},
-        {"C", "e F\n", 4.7e-9},
-        {"c", "c", 65},
-        {"100% %s", "d", 7},
-        {"", "%8d", 1234},
-        {"n", "hu\n", 200},
-        {"n", "x", 1},
-        {"n", "%999d", 1},
-        {"n", "%lf%n\n", 1},
+        {"", "d", 14},           {"n", "d\n", 1234},
+        {"x", "lf", 1234567.25}, {"Disk diameter", "lf\n", 39.110197},
+        {"", "le", 12345},       {"", "\nlf", 2.5},
+        {"C", "e F\n", 4.7e-9},  {"c", "c", 65},
+        {"100% %s", "d", 7},     {"", "%8d", 1234},
+        {"n", "hu\n", 200},      {"n", "x", 1},
+        {"n", "%999d", 1},       {"n", "%lf%n\n", 1},
 };
 
 TEST(Vfpr, WritesWhatVprWrites)
@@ -61,7 +54,8 @@ TEST(Vfpr, WritesWhatVprWrites)
 		std::string want = Console::capture([&] { vpr(r.name, &v, r.spec); });
 		Sink out;
 		int n = 0;
-		std::string console = Console::capture([&] { n = vfpr(out.f(), r.name, &v, r.spec); });
+		std::string console =
+		        Console::capture([&] { n = vfpr(out.f(), r.name, &v, r.spec); });
 		EXPECT_EQ(out.text(), want);
 		EXPECT_EQ(console, "");
 		bool error = want.find("ERROR") != std::string::npos;
@@ -193,7 +187,8 @@ TEST(Vfin, ResultsThroughMemoryAndPipes)
 			if (r.text)
 				EXPECT_STREQ(reinterpret_cast<const char *>(b), r.text);
 			else
-				EXPECT_EQ(stored(b, r.result == -2 ? -1 : valio::vcode(r.spec)), r.stored);
+				EXPECT_EQ(stored(b, r.result == -2 ? -1 : valio::vcode(r.spec)),
+				          r.stored);
 		}
 	}
 }

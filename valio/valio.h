@@ -112,9 +112,11 @@ int vtpr(FILE *out, const char *name, const void *value, int8_t type, size_t siz
 /* The value type code that a variable's C type stands for, -1 for none:
  * a char array (or char pointer) is a text, whose size is checked apart;
  * int is int32_t and long, 64 bits wide on most 64-bit systems, has none. */
+/* clang-format off */
 #define VALIO_TYPE(v)                                                                              \
 	_Generic((v), char: 0, char *: 1, const char *: 1, int8_t: 2, uint8_t: 3, int16_t: 4,      \
 	         uint16_t: 5, int32_t: 6, uint32_t: 7, float: 8, double: 9, default: -1)
+/* clang-format on */
 
 #if defined(__GNUC__) || defined(__clang__)
 /* The warning while compiling.  cf's classification once more, as a
@@ -126,20 +128,23 @@ int vtpr(FILE *out, const char *name, const void *value, int8_t type, size_t siz
 	(VALIO_HAS_(s, 'e') || VALIO_HAS_(s, 'E') || VALIO_HAS_(s, 'f') || VALIO_HAS_(s, 'F') ||   \
 	 VALIO_HAS_(s, 'g') || VALIO_HAS_(s, 'G'))
 #define VALIO_BASE_(s)                                                                             \
-	(VALIO_REAL_(s) ? 8 : VALIO_HAS_(s, 'u') ? 5 : VALIO_HAS_(s, 'd') || VALIO_HAS_(s, 'i') ? 4 : -1)
+	(VALIO_REAL_(s)                             ? 8                                            \
+	 : VALIO_HAS_(s, 'u')                       ? 5                                            \
+	 : VALIO_HAS_(s, 'd') || VALIO_HAS_(s, 'i') ? 4                                            \
+	                                            : -1)
 #define VALIO_SHORT_(s) (VALIO_BASE_(s) - 2 * VALIO_HAS_(s, 'h'))
 #define VALIO_LONG_(s)                                                                             \
-	(VALIO_SHORT_(s) == 8                              ? 9                                     \
-	 : VALIO_SHORT_(s) >= 2 && VALIO_SHORT_(s) <= 6    ? VALIO_SHORT_(s) + 2                   \
-	 : VALIO_SHORT_(s) == -3                           ? -1                                    \
-	                                                   : VALIO_SHORT_(s))
+	(VALIO_SHORT_(s) == 8                           ? 9                                        \
+	 : VALIO_SHORT_(s) >= 2 && VALIO_SHORT_(s) <= 6 ? VALIO_SHORT_(s) + 2                      \
+	 : VALIO_SHORT_(s) == -3                        ? -1                                       \
+	                                                : VALIO_SHORT_(s))
 #define VALIO_CODE_(s)                                                                             \
-	(VALIO_HAS_(s, 'c')                           ? 0                                          \
-	 : VALIO_HAS_(s, 's')                         ? 1                                          \
-	 : VALIO_HAS_(s, 'l') || VALIO_HAS_(s, 'L')   ? VALIO_LONG_(s)                             \
-	                                              : VALIO_SHORT_(s))
+	(VALIO_HAS_(s, 'c')                         ? 0                                            \
+	 : VALIO_HAS_(s, 's')                       ? 1                                            \
+	 : VALIO_HAS_(s, 'l') || VALIO_HAS_(s, 'L') ? VALIO_LONG_(s)                               \
+	                                            : VALIO_SHORT_(s))
 #define VALIO_FITS_(s, v)                                                                          \
-	(VALIO_CODE_(s) >= 0 && VALIO_CODE_(s) == VALIO_TYPE(v) &&                                \
+	(VALIO_CODE_(s) >= 0 && VALIO_CODE_(s) == VALIO_TYPE(v) &&                                 \
 	 (VALIO_TYPE(v) != 1 || sizeof(v) >= 40))
 /* Called only where the compiler sees a mismatch; kept as a real call so
  * that the compiler reports it. */
@@ -155,16 +160,15 @@ valio_mismatch(void)
 {
 	__asm__ __volatile__("");
 }
-#define VALIO_CHECK_(s, v)                                                                         \
-	((void)(__builtin_constant_p(VALIO_FITS_(s, v)) && !VALIO_FITS_(s, v) ? valio_mismatch(),    \
-	        0 : 0))
+#define VALIO_MISMATCH_(s, v) (__builtin_constant_p(VALIO_FITS_(s, v)) && !VALIO_FITS_(s, v))
+#define VALIO_CHECK_(s, v)    ((void)(VALIO_MISMATCH_(s, v) ? (valio_mismatch(), 0) : 0))
 #else
 #define VALIO_CHECK_(s, v) ((void)0)
 #endif
 
 /* Checked calls: the variable itself, not its address. */
 #define VIN(prompt, var, spec, def, unit)                                                          \
-	(VALIO_CHECK_(spec, var), vtin(stdin, stdout, (prompt), &(var), VALIO_TYPE(var),          \
+	(VALIO_CHECK_(spec, var), vtin(stdin, stdout, (prompt), &(var), VALIO_TYPE(var),           \
 	                               sizeof(var), (spec), (def), (unit)))
 #define VPR(name, var, spec)                                                                       \
 	(VALIO_CHECK_(spec, var),                                                                  \

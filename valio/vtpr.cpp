@@ -7,8 +7,7 @@
 // them): a specification whose code does not fit the variable gives the
 // error line instead of reading the wrong width.  A specification that
 // names no type is left to vfpr(), which reports it.
-int vtpr(FILE *out, const char *name, const void *value, int8_t type, size_t size,
-         const char *spec)
+int vtpr(FILE *out, const char *name, const void *value, int8_t type, size_t size, const char *spec)
 {
 	using namespace valio;
 	int8_t code = vcode(spec);
