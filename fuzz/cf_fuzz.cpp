@@ -67,13 +67,17 @@ static void directive(const char *spec, int8_t code)
 		check(code >= 8 && !strchr(spec, '%'), "fewest decimals only without %");
 		return;
 	}
+	check(d.width <= 999 && d.prec <= 999, "width and precision of three digits");
+	if (code < 8) {
+		check(d.fmt[0] == 0, "only a real is handed to the C library");
+		return;
+	}
 	size_t n = strnlen(d.fmt, sizeof d.fmt);
 	check(n < sizeof d.fmt && n >= 2, "the directive fits");
 	check(d.fmt[0] == '%' && !strchr(d.fmt + 1, '%'), "one directive");
 	check(d.fmt[n - 1] == d.conv, "ends with its conversion");
 	check(!strpbrk(d.fmt, "*n$hLjztq'I"), "no argument but the one passed");
-	bool wide = strchr(d.fmt, 'l');
-	check(wide == (code == 6 || code == 7), "the length modifier of the argument passed");
+	check(!strchr(d.fmt, 'l'), "a double needs no length modifier");
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)

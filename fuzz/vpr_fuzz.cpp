@@ -8,6 +8,8 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include <string>
+
 #include "kit.h"
 #include "valio.h"
 #include "vcode.h"
@@ -115,6 +117,78 @@ static void number(const char *text, size_t len, const char *spec, int8_t code, 
 	check(fabsl(back - v) <= tol, "a real gives back its value");
 }
 
+// Literal text of a specification, "%%" read as one "%".
+static void literal(std::string &out, const char *s, size_t n)
+{
+	for (size_t i = 0; i < n; ++i) {
+		if (s[i] == '%')
+			++i;
+		out += s[i];
+	}
+}
+
+// The display's separator pass as it reads, on a finished number text.
+static std::string separated(std::string t)
+{
+	size_t i = t.size();
+	while (i > 0 && !(t[i - 1] >= '0' && t[i - 1] <= '9'))
+		--i;
+	for (long p = static_cast<long>(i) - 3; p > 0; p -= 3)
+		if (t[static_cast<size_t>(p) - 1] >= '0' && t[static_cast<size_t>(p) - 1] <= '9')
+			t.insert(static_cast<size_t>(p), 1, ',');
+	return t;
+}
+
+// Characters, texts and integers are written by the kit itself: the text
+// must be what the C library writes for the same directive, grouped from
+// code 4 on, cut at the first NUL.
+static void written(const char *text, int len, const char *spec, int8_t code, const char *value)
+{
+	valio::vdir d;
+	if (code < 0 || code > 7 || !valio::vdirective(spec, code, &d))
+		return;
+	std::string fmt = "%";
+	if (d.left)
+		fmt += '-';
+	if (d.plus)
+		fmt += '+';
+	if (d.space)
+		fmt += ' ';
+	if (d.zero)
+		fmt += '0';
+	if (d.width)
+		fmt += std::to_string(d.width);
+	if (d.hasprec)
+		fmt += "." + std::to_string(d.prec);
+	if (code >= 6)
+		fmt += 'l';
+	fmt += d.conv;
+	static char num[4096];
+	valio::vval v = valio::vload(value, code);
+	if (code == 1)
+		snprintf(num, sizeof num, fmt.c_str(), value);
+	else if (code >= 6)
+		snprintf(num, sizeof num, fmt.c_str(), static_cast<long>(v.i));
+	else
+		snprintf(num, sizeof num, fmt.c_str(), static_cast<int>(v.i));
+	std::string want;
+	literal(want, spec, d.pre);
+	// A character 0 ends the text where it stands.
+	std::string n = num;
+	if (code == 0 && v.i == 0) {
+		want += n;
+	} else {
+		want += code >= 4 ? separated(n) : n;
+		literal(want, d.post, strlen(d.post));
+	}
+	if (len < 0)
+		check(strlen(spec) > valio::VSPEC || want.size() >= valio::VTEXT,
+		      "an accepted directive refused only when too long");
+	else
+		check(want == std::string(text, static_cast<size_t>(len)),
+		      "written as the C library");
+}
+
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
 	if (!freopen("/dev/null", "w", stdout))
@@ -154,6 +228,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 	check(code >= 0 || len == -1, "a negative code is never shown");
 	if (len >= 0)
 		number(buf, static_cast<size_t>(len), spec, code, value);
+	written(buf, len, spec, code, value);
 
 	// A smaller buffer gives the same text or none at all.
 	size_t cap = 1 + (n * 131 + slen * 7) % VTEXT;

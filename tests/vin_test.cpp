@@ -93,6 +93,9 @@ TEST(Vin, Question)
 	EXPECT_EQ(a.out, "Count [   14] ? ");
 	a = ask("", "c", 'y', "", Slot(), "Again");
 	EXPECT_EQ(a.out, "Again [y] ? ");
+	// A character 0 shows as nothing: the kit never writes a NUL byte.
+	a = ask("", "c", 0, "");
+	EXPECT_EQ(a.out, "Q [] ? ");
 	// The prompt is written as it is, never read as a format.
 	a = ask("", "d", 1, "", Slot(), "100% %s");
 	EXPECT_EQ(a.out, "100% %s [1] ? ");

@@ -70,6 +70,7 @@ TEST(Vpr, NamePart)
 	EXPECT_EQ(show("", 14, "d"), "14");
 	EXPECT_EQ(show("n", 14, "d"), "n = 14");
 	EXPECT_EQ(show("Disk diameter", 2.5, "lf\n"), "Disk diameter = 2.5\n");
+	EXPECT_EQ(show("nul", 0, "c\n"), "nul = \n");
 	// The name is written as it is, never read as a format.
 	EXPECT_EQ(show("100% %d %s", 7, "d"), "100% %d %s = 7");
 	std::string longname(300, 'n');
@@ -79,9 +80,19 @@ TEST(Vpr, NamePart)
 TEST(Vpr, NoSeparatorsForCodesZeroToThree)
 {
 	const Row rows[] = {
-	        {"hu", 200, "200"}, {"hd", -56, "-56"},        {"hd", -128, "-128"},
-	        {"hu", 255, "255"}, {"%8hd", 100, "     100"}, {"%-5hu", 200, "200  "},
-	        {"c", '7', "7"},    {"%5c", '1', "    1"},
+	        {"hu", 200, "200"},
+	        {"hd", -56, "-56"},
+	        {"hd", -128, "-128"},
+	        {"hu", 255, "255"},
+	        {"%8hd", 100, "     100"},
+	        {"%-5hu", 200, "200  "},
+	        {"c", '7', "7"},
+	        {"%5c", '1', "    1"},
+	        // The value text ends at its first NUL, as a C string does.
+	        {"c", 0, ""},
+	        {"%-3c|", 0, ""},
+	        {"%3c|", 0, "  "},
+	        {"<%c>", 0, "<"},
 	};
 	check(rows);
 	char text[] = "1234567";
@@ -280,6 +291,22 @@ TEST(Vpr, ValueLeftAsItWas)
 }
 
 // The separator pass alone, on texts as the formatted output writes them.
+// Groups buf[start, end) of a text of len characters in place, as the kit
+// does while it copies a number: false when the result would not fit cap.
+static bool group(char *buf, size_t cap, size_t *len, size_t start, size_t end)
+{
+	char out[64];
+	valio::vbuf b(out, cap < sizeof out ? cap : sizeof out);
+	b.put(buf, start);
+	valio::vgroup(b, buf + start, end - start);
+	b.put(buf + end, *len - end);
+	if (!b.ok())
+		return false;
+	memcpy(buf, out, b.n + 1);
+	*len = b.n;
+	return true;
+}
+
 struct GroupRow {
 	const char *before;
 	const char *after;
@@ -316,7 +343,7 @@ TEST(Vgroup, Table)
 		strcpy(buf, r.before);
 		size_t len = strlen(buf);
 		size_t end = r.end ? r.end : len;
-		ASSERT_TRUE(valio::vgroup(buf, sizeof buf, &len, 0, end)) << r.before;
+		ASSERT_TRUE(group(buf, sizeof buf, &len, 0, end)) << r.before;
 		EXPECT_STREQ(buf, r.after) << r.before;
 		EXPECT_EQ(len, strlen(r.after)) << r.before;
 	}
@@ -327,13 +354,13 @@ TEST(Vgroup, OnlyInsideTheNumber)
 	// The number in the middle of a text: neither side is touched.
 	char buf[64] = "12345 1234567 9999";
 	size_t len = strlen(buf);
-	ASSERT_TRUE(valio::vgroup(buf, sizeof buf, &len, 6, 13));
+	ASSERT_TRUE(group(buf, sizeof buf, &len, 6, 13));
 	EXPECT_STREQ(buf, "12345 1,234,567 9999");
 	EXPECT_EQ(len, strlen(buf));
 	// Not even where the number starts.
 	char joined[64] = "12345123";
 	len = strlen(joined);
-	ASSERT_TRUE(valio::vgroup(joined, sizeof joined, &len, 5, 8));
+	ASSERT_TRUE(group(joined, sizeof joined, &len, 5, 8));
 	EXPECT_STREQ(joined, "12345123");
 }
 
@@ -342,11 +369,11 @@ TEST(Vgroup, RefusesWhatDoesNotFit)
 	// Room for the text and its terminator, not for a separator.
 	char buf[6] = "12345";
 	size_t len = 5;
-	EXPECT_FALSE(valio::vgroup(buf, sizeof buf, &len, 0, len));
+	EXPECT_FALSE(group(buf, sizeof buf, &len, 0, len));
 	EXPECT_EQ(buf[5], 0);
 	char wide[7] = "12345";
 	len = 5;
-	EXPECT_TRUE(valio::vgroup(wide, sizeof wide, &len, 0, len));
+	EXPECT_TRUE(group(wide, sizeof wide, &len, 0, len));
 	EXPECT_STREQ(wide, "12,345");
 }
 

@@ -47,19 +47,6 @@ inline size_t vlen(const char *s, size_t max)
 	return n;
 }
 
-// The real at value, a float (single) widened or a double.
-inline double vreal(const void *value, bool single)
-{
-	if (single) {
-		float f;
-		__builtin_memcpy(&f, value, sizeof f);
-		return f;
-	}
-	double d;
-	__builtin_memcpy(&d, value, sizeof d);
-	return d;
-}
-
 // Longest specification and unit text, terminator not counted.
 constexpr size_t VSPEC = 63;
 // Value text: the widest double in fixed notation (309 digits, 102
@@ -83,19 +70,50 @@ union vslot {
 	double d;
 };
 
-// The printf directive that shows a value, rebuilt from a specification.
+// A value as the kit works with it, whatever its width: an integer (a
+// character among them) sign- or zero-extended to 64 bits, a real widened
+// to double (a float's value exactly), or the caller's text.
+struct vval {
+	const vrow *row;
+	int64_t i;
+	double r;
+	const char *s;
+};
+
+// The one place where a value is read at a caller's pointer, and the one
+// place where it is written there, at the width of its type.
+vval vload(const void *value, int8_t code);
+void vstore(void *dest, const vval &v);
+
+// Bytes at the value pointer for a code (0 for the text and for no type).
+inline size_t vsize(int8_t code)
+{
+	const vrow *w = vrowof(code);
+	return w ? w->size : 0;
+}
+
+// The real at value, a float (single) widened or a double.
+inline double vreal(const void *value, bool single)
+{
+	return vload(value, static_cast<int8_t>(single ? vtype::f32 : vtype::f64)).r;
+}
+
+// The directive that shows a value, parsed from a specification.
 struct vdir {
 	size_t pre;       // literal text before the directive ("%%" escaped)
 	const char *post; // literal text after the conversion letter
 	char conv;        // conversion letter
 	bool fewest;      // real without "%": decimals come from vdec
-	char fmt[24];     // directive handed to snprintf (unused when fewest)
+	bool left, plus, space, zero, hasprec;
+	uint16_t width, prec;
+	char fmt[24]; // a real's directive for the C library (unused when fewest)
 };
 
 bool vdirective(const char *spec, int8_t code, vdir *d);
-bool vlit(char *buf, size_t cap, size_t *len, const char *s, size_t n);
-bool vgroup(char *buf, size_t cap, size_t *len, size_t start, size_t end);
+void vlit(vbuf &b, const char *s, size_t n);
 void vgroup(vbuf &b, const char *s, size_t k);
+void vint(vbuf &b, const vdir &d, const vval &v);
+void vstr(vbuf &b, const vdir &d, const char *s, size_t k);
 int vdec(const void *value, const char *spec);
 int vdectext(const void *value, bool single, char letter, char *buf, size_t cap, size_t *len);
 bool veng(char *buf, size_t cap, size_t *len, size_t *mant, const void *value, bool single);
@@ -110,7 +128,6 @@ bool vfits(int8_t code, int8_t type, size_t size);
 float vfloat(double x);
 uint32_t vlow(double x);
 void vdefault(void *tmp, int8_t code, double def);
-size_t vsize(int8_t code);
 bool vscan(const char *line, size_t len, void *dest, int8_t code);
 size_t vline(FILE *in, char *buf, size_t cap, bool *ended = nullptr);
 

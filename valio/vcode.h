@@ -17,26 +17,29 @@ enum class vkind : uint8_t { chr, text, integer, real };
 
 struct vrow {
 	vkind kind;
-	uint8_t size;        // bytes at the value pointer (0: the caller's text)
-	bool sign;           // a signed integer (characters are read signed too)
-	const char *letters; // conversion letters that show or read it
-	const char *name;    // the C type the typed front wants
+	uint8_t size;    // bytes at the value pointer (0: the caller's text)
+	bool sign;       // a signed integer (characters are read signed too)
+	bool group;      // shown with thousands separators
+	char letters[7]; // conversion letters that show or read it
+	char name[20];   // the C type the typed front wants
 };
 
-constexpr vrow vrows[] = {
-	{vkind::chr, 1, true, "c", "char"},
-	{vkind::text, 0, false, "s", "char[40] or longer"},
-	{vkind::integer, 1, true, "di", "int8_t"},
-	{vkind::integer, 1, false, "u", "uint8_t"},
-	{vkind::integer, 2, true, "di", "int16_t"},
-	{vkind::integer, 2, false, "u", "uint16_t"},
-	{vkind::integer, 4, true, "di", "int32_t"},
-	{vkind::integer, 4, false, "u", "uint32_t"},
-	{vkind::real, 4, true, "eEfFgG", "float"},
-	{vkind::real, 8, true, "eEfFgG", "double"},
+// Held in place, without pointers, so that a program that links the kit
+// has nothing of it to relocate when it starts.
+inline constexpr vrow vrows[] = {
+        {vkind::chr, 1, true, false, "c", "char"},
+        {vkind::text, 0, false, false, "s", "char[40] or longer"},
+        {vkind::integer, 1, true, false, "di", "int8_t"},
+        {vkind::integer, 1, false, false, "u", "uint8_t"},
+        {vkind::integer, 2, true, true, "di", "int16_t"},
+        {vkind::integer, 2, false, true, "u", "uint16_t"},
+        {vkind::integer, 4, true, true, "di", "int32_t"},
+        {vkind::integer, 4, false, true, "u", "uint32_t"},
+        {vkind::real, 4, true, true, "eEfFgG", "float"},
+        {vkind::real, 8, true, true, "eEfFgG", "double"},
 };
 
-constexpr int8_t vcodes = sizeof vrows / sizeof vrows[0];
+inline constexpr int8_t vcodes = sizeof vrows / sizeof vrows[0];
 
 // The row of a code, or nullptr when the code names no type.
 constexpr const vrow *vrowof(int8_t code) noexcept
@@ -44,39 +47,58 @@ constexpr const vrow *vrowof(int8_t code) noexcept
 	return code >= 0 && code < vcodes ? &vrows[code] : nullptr;
 }
 
+// The letters that classify a specification, one bit each.
+enum vletter : uint8_t {
+	vl_c = 1,
+	vl_s = 2,
+	vl_signed = 4,
+	vl_unsigned = 8,
+	vl_real = 16,
+	vl_shorter = 32,
+	vl_longer = 64
+};
+
+struct vletters {
+	uint8_t bit[128];
+};
+
+constexpr vletters vletter_table() noexcept
+{
+	vletters t{};
+	t.bit['c'] = vl_c;
+	t.bit['s'] = vl_s;
+	t.bit['d'] = t.bit['i'] = vl_signed;
+	t.bit['u'] = vl_unsigned;
+	t.bit['e'] = t.bit['E'] = t.bit['f'] = t.bit['F'] = t.bit['g'] = t.bit['G'] = vl_real;
+	t.bit['h'] = vl_shorter;
+	t.bit['l'] = t.bit['L'] = vl_longer;
+	return t;
+}
+
+inline constexpr vletters vletter_bits = vletter_table();
+
 // 0 char, 1 text, 2/3 int8/uint8, 4/5 int16/uint16, 6/7 int32/uint32,
 // 8 float, 9 double; -1 or -3 when the text names no type.  Only whether a
 // letter occurs counts, never where or how often, so one pass collects them.
 constexpr int8_t vcode(const char *s) noexcept
 {
-	bool c = false, str = false, sgn = false, uns = false, real = false;
-	bool shorter = false, longer = false;
+	unsigned bits = 0;
 	for (; s && *s; ++s) {
-		switch (*s) {
-		case 'c': c = true; break;
-		case 's': str = true; break;
-		case 'd':
-		case 'i': sgn = true; break;
-		case 'u': uns = true; break;
-		case 'e':
-		case 'E':
-		case 'f':
-		case 'F':
-		case 'g':
-		case 'G': real = true; break;
-		case 'h': shorter = true; break;
-		case 'l':
-		case 'L': longer = true; break;
-		default: break;
-		}
+		unsigned char ch = static_cast<unsigned char>(*s);
+		if (ch < 128)
+			bits |= vletter_bits.bit[ch];
 	}
+	bool c = bits & vl_c, str = bits & vl_s, sgn = bits & vl_signed, uns = bits & vl_unsigned;
+	bool real = bits & vl_real, shorter = bits & vl_shorter, longer = bits & vl_longer;
 	using t = vtype;
 	if (c)
 		return static_cast<int8_t>(t::chr);
 	if (str)
 		return static_cast<int8_t>(t::text);
-	int code = real ? static_cast<int>(t::f32) : uns ? static_cast<int>(t::u16)
-	                                           : sgn ? static_cast<int>(t::i16) : -1;
+	int code = real  ? static_cast<int>(t::f32)
+	           : uns ? static_cast<int>(t::u16)
+	           : sgn ? static_cast<int>(t::i16)
+	                 : -1;
 	// "h" halves an integer's width and makes a real the 32-bit integer;
 	// "l" doubles an integer's width and makes a float a double.
 	if (shorter)

@@ -1,25 +1,6 @@
-#include <string.h>
-
 #include "kit.h"
 
 namespace valio {
-
-static bool fits(int8_t code, char conv)
-{
-	switch (code) {
-	case 0: return conv == 'c';
-	case 1: return conv == 's';
-	case 2:
-	case 4:
-	case 6: return conv == 'd' || conv == 'i';
-	case 3:
-	case 5:
-	case 7: return conv == 'u';
-	case 8:
-	case 9: return conv && vchr("eEfFgG", conv);
-	default: return false;
-	}
-}
 
 // Literal text may hold a percent sign only as "%%".
 static bool plain(const char *s)
@@ -30,14 +11,15 @@ static bool plain(const char *s)
 	return true;
 }
 
-static bool number(const char *&s, unsigned *n)
+static bool number(const char *&s, uint16_t *n)
 {
-	*n = 0;
+	unsigned v = 0;
 	for (; *s >= '0' && *s <= '9'; ++s) {
-		*n = *n * 10 + static_cast<unsigned>(*s - '0');
-		if (*n > 999)
+		v = v * 10 + static_cast<unsigned>(*s - '0');
+		if (v > 999)
 			return false;
 	}
+	*n = static_cast<uint16_t>(v);
 	return true;
 }
 
@@ -51,18 +33,23 @@ static char *digits(char *p, unsigned n)
 	return p;
 }
 
-// The caller's flags, width and precision are kept; the length modifier is
-// the one of the argument the kit passes, so exactly one argument of that
-// type is consumed whatever size letters the caller wrote.
+// Parses the directive of a specification: the literal text before it, the
+// caller's flags, width and precision, the conversion letter, which must be
+// one of the letters of the code's row, and the literal text after it.  Any
+// size letters the caller wrote are passed over: the row says the width.
+// For a real the directive is rebuilt for the C library, with exactly one
+// argument, a double.  Combinations whose meaning the C library leaves
+// undefined are refused.
 bool vdirective(const char *spec, int8_t code, vdir *d)
 {
+	const vrow *w = vrowof(code);
+	if (!w)
+		return false;
 	const char *s = spec;
-	d->pre = 0;
-	d->fewest = false;
-	d->fmt[0] = 0;
+	*d = vdir{};
 	if (!vchr(spec, '%')) {
-		if (code == 8 || code == 9) {
-			s = vany(spec, "eEfFgG");
+		if (w->kind == vkind::real) {
+			s = vany(spec, w->letters);
 			d->conv = *s;
 			d->post = s + 1;
 			d->fewest = true;
@@ -77,64 +64,70 @@ bool vdirective(const char *spec, int8_t code, vdir *d)
 		++s;
 	}
 
-	// Each flag once, written straight into the rebuilt directive.
-	char *p = d->fmt;
-	*p++ = '%';
-	const char *flags = p;
-	for (; *s && vchr("-+ #0", *s); ++s)
-		if (!vhas(flags, static_cast<size_t>(p - flags), *s))
-			*p++ = *s;
-	size_t nf = static_cast<size_t>(p - flags);
-	unsigned width = 0, prec = 0;
-	bool haswidth = *s >= '0' && *s <= '9', hasprec = false;
-	if (!number(s, &width))
+	bool alt = false;
+	for (bool flag = true; flag; ++s) {
+		switch (*s) {
+		case '-': d->left = true; break;
+		case '+': d->plus = true; break;
+		case ' ': d->space = true; break;
+		case '#': alt = true; break;
+		case '0': d->zero = true; break;
+		default:
+			flag = false;
+			--s;
+			break;
+		}
+	}
+	if (!number(s, &d->width))
 		return false;
 	if (*s == '.') {
-		hasprec = true;
+		d->hasprec = true;
 		++s;
-		if (!number(s, &prec))
+		if (!number(s, &d->prec))
 			return false;
 	}
 	while (*s == 'h' || *s == 'l' || *s == 'L')
 		++s;
 	char conv = *s;
-	if (!fits(code, conv) || !plain(s + 1))
+	if (!conv || !vchr(w->letters, conv) || !plain(s + 1))
 		return false;
-	// Combinations whose behaviour the C library leaves undefined.
-	bool alt = vhas(flags, nf, '#'), zero = vhas(flags, nf, '0');
-	if ((conv == 'c' && (hasprec || alt || zero)) || (conv == 's' && (alt || zero)) ||
-	    (vchr("diu", conv) && alt))
+	if ((w->kind == vkind::chr && (d->hasprec || alt || d->zero)) ||
+	    (w->kind == vkind::text && (alt || d->zero)) || (w->kind == vkind::integer && alt))
 		return false;
-
-	if (haswidth)
-		p = digits(p, width);
-	if (hasprec) {
-		*p++ = '.';
-		p = digits(p, prec);
-	}
-	if (code == 6 || code == 7)
-		*p++ = 'l';
-	*p++ = conv;
-	*p = 0;
 	d->conv = conv;
 	d->post = s + 1;
+
+	if (w->kind == vkind::real) {
+		char *p = d->fmt;
+		*p++ = '%';
+		const bool flag[] = {d->left, d->plus, d->space, alt, d->zero};
+		for (int i = 0; i < 5; ++i)
+			if (flag[i])
+				*p++ = "-+ #0"[i];
+		if (d->width)
+			p = digits(p, d->width);
+		if (d->hasprec) {
+			*p++ = '.';
+			p = digits(p, d->prec);
+		}
+		*p++ = conv;
+		*p = 0;
+	}
 	return true;
 }
 
 // Appends n characters of literal text, "%%" written as one "%".
-bool vlit(char *buf, size_t cap, size_t *len, const char *s, size_t n)
+void vlit(vbuf &b, const char *s, size_t n)
 {
-	size_t k = *len;
+	size_t from = 0;
 	for (size_t i = 0; i < n; ++i) {
-		if (s[i] == '%')
-			++i;
-		if (k + 1 >= cap)
-			return false;
-		buf[k++] = s[i];
+		if (s[i] == '%') {
+			b.put(s + from, i + 1 - from);
+			from = ++i + 1;
+		}
 	}
-	buf[k] = 0;
-	*len = k;
-	return true;
+	if (from < n)
+		b.put(s + from, n - from);
 }
 
 } // namespace valio

@@ -1,5 +1,3 @@
-#include <string.h>
-
 #include "kit.h"
 
 namespace valio {
@@ -15,61 +13,35 @@ static bool digit(char c)
 // placed as the characters are copied.
 void vgroup(vbuf &b, const char *s, size_t k)
 {
-	size_t p = 0; // first place of a separator, counted from s
 	size_t i = k;
 	while (i > 0 && s[i - 1] != '.')
 		--i;
-	if (i > 0) {
-		p = i - 1 >= 3 ? i - 1 - 3 : 0;
-	} else {
+	if (i == 0) {
 		i = k;
 		while (i > 0 && !digit(s[i - 1]))
 			--i;
-		p = i >= 3 ? i - 3 : 0;
+		++i;
 	}
-	size_t from = 0;
-	// The places p, p-3, p-6, ... above 0, lowest first.
-	for (size_t q = p % 3 ? p % 3 : 3; q <= p && p > 0; q += 3) {
-		if (!digit(s[q - 1]))
-			continue;
-		b.put(s + from, q - from);
-		b.put(',');
-		from = q;
+	// Separators go at the places i - 4, i - 7, ... above 0 that have a
+	// digit to their left; count them first, so that one check of the room
+	// covers the whole copy.
+	size_t commas = 0;
+	for (size_t p = i; p > 4; p -= 3)
+		commas += digit(s[p - 5]);
+	if (!b.room(k + commas))
+		return;
+	char *w = b.p + b.n;
+	size_t q = i > 4 ? (i - 5) % 3 + 1 : k; // the lowest place, k for none
+	for (size_t j = 0; j < k; ++j) {
+		if (j == q && q + 4 <= i) {
+			if (digit(s[j - 1]))
+				*w++ = ',';
+			q += 3;
+		}
+		*w++ = s[j];
 	}
-	b.put(s + from, k - from);
-}
-
-// Thousands separators in the number that occupies [start, end) of buf:
-// counted from three left of its last ".", or else from two left of its
-// last digit, a separator goes wherever a digit stands to the left.
-bool vgroup(char *buf, size_t cap, size_t *len, size_t start, size_t end)
-{
-	const char *dot = nullptr;
-	for (size_t i = end; i > start && !dot; --i)
-		if (buf[i - 1] == '.')
-			dot = buf + i - 1;
-	ptrdiff_t p;
-	if (dot) {
-		p = dot - buf - 3;
-	} else {
-		size_t i = end;
-		while (i > start && !digit(buf[i - 1]))
-			--i;
-		if (i == start)
-			return true;
-		p = static_cast<ptrdiff_t>(i) - 3;
-	}
-	for (; p > static_cast<ptrdiff_t>(start); p -= 3) {
-		if (!digit(buf[p - 1]))
-			continue;
-		if (*len + 1 >= cap)
-			return false;
-		for (size_t i = *len + 1; i > static_cast<size_t>(p); --i)
-			buf[i] = buf[i - 1];
-		buf[p] = ',';
-		++*len;
-	}
-	return true;
+	b.n += k + commas;
+	b.p[b.n] = 0;
 }
 
 } // namespace valio

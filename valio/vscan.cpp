@@ -22,11 +22,16 @@ static bool digit(char c)
 // false, storing nothing, when the line does not start with such a number.
 bool vscan(const char *line, size_t len, void *dest, int8_t code)
 {
+	vval v{vrowof(code), 0, 0, nullptr};
+	if (!v.row || v.row->kind == vkind::text)
+		return false;
+	const vrow &w = *v.row;
 	const char *s = line, *end = line + len;
-	if (code == 0) {
+	if (w.kind == vkind::chr) {
 		if (len == 0)
 			return false;
-		memcpy(dest, line, 1);
+		v.i = static_cast<unsigned char>(line[0]);
+		vstore(dest, v);
 		return true;
 	}
 	while (s < end && blank(*s))
@@ -40,25 +45,16 @@ bool vscan(const char *line, size_t len, void *dest, int8_t code)
 		++s;
 	size_t whole = static_cast<size_t>(s - first);
 
-	if (code >= 2 && code <= 7) {
+	if (w.kind == vkind::integer) {
 		if (!whole)
 			return false;
-		uint64_t v = 0;
+		uint64_t u = 0;
 		for (const char *p = first; p < s; ++p)
-			v = v * 10 + static_cast<uint64_t>(*p - '0');
-		uint32_t low = static_cast<uint32_t>(neg ? 0 - v : v);
-		uint8_t b = static_cast<uint8_t>(low);
-		uint16_t h = static_cast<uint16_t>(low);
-		if (code <= 3)
-			memcpy(dest, &b, 1);
-		else if (code <= 5)
-			memcpy(dest, &h, 2);
-		else
-			memcpy(dest, &low, 4);
+			u = u * 10 + static_cast<uint64_t>(*p - '0');
+		v.i = static_cast<int64_t>(neg ? 0 - u : u);
+		vstore(dest, v);
 		return true;
 	}
-	if (code != 8 && code != 9)
-		return false;
 
 	size_t frac = 0;
 	if (s < end && *s == '.') {
@@ -87,13 +83,8 @@ bool vscan(const char *line, size_t len, void *dest, int8_t code)
 		return false;
 	memcpy(text, num, n);
 	text[n] = 0;
-	if (code == 8) {
-		float f = vstof(text);
-		memcpy(dest, &f, sizeof f);
-	} else {
-		double d = vstod(text);
-		memcpy(dest, &d, sizeof d);
-	}
+	v.r = w.size == 4 ? vstof(text) : vstod(text);
+	vstore(dest, v);
 	return true;
 }
 

@@ -1,103 +1,85 @@
 #include <math.h>
-#include <stdio.h>
-#include <string.h>
 
 #include "kit.h"
 
 namespace valio {
 
+// Whether a real's text holds the "e" or "E" of the exponent form.
+static bool exponent(const char *t, size_t n)
+{
+	for (size_t i = 0; i < n; ++i)
+		if ((t[i] | 0x20) == 'e')
+			return true;
+	return false;
+}
+
+// A real's number: under a specification without "%" with the fewest
+// decimals, else under the caller's directive; a text that comes out with
+// an exponent is shown in engineering notation instead, where the caller's
+// width and precision give way.  Grouped as it is copied into b.
+static void real(vbuf &b, const vdir &d, const vval &v, const void *value)
+{
+	bool single = v.row->size == 4;
+	char t[VTEXT];
+	size_t n = 0;
+	if (d.fewest) {
+		if (vdectext(value, single, d.conv, t, sizeof t, &n) < 0) {
+			b.over = true;
+			return;
+		}
+	} else {
+		int k = vsnr(t, sizeof t, d.fmt, v.r);
+		if (k < 0 || static_cast<size_t>(k) >= sizeof t) {
+			b.over = true;
+			return;
+		}
+		n = static_cast<size_t>(k);
+	}
+	if (isfinite(v.r) && exponent(t, n)) {
+		size_t mant;
+		if (!veng(t, sizeof t, &n, &mant, value, single)) {
+			b.over = true;
+			return;
+		}
+		vgroup(b, t, mant);
+		b.put(t + mant, n - mant);
+		return;
+	}
+	vgroup(b, t, n);
+}
+
 // Writes the value as vpr() shows it into buf: the literal text before the
 // directive, the number (thousands separators, engineering notation), the
 // literal text after it.  Only the number itself is grouped or tested for
-// an exponent, never a unit around it.  Returns the length, or -1 when the
-// specification cannot be shown safely or the text would not fit whole.
+// an exponent, never a unit around it.  The text ends at its first NUL, as
+// a C string does, so a character 0 ends it.  Returns the length, or -1
+// when the specification cannot be shown safely or the text would not fit
+// whole.
 int vtext(char *buf, size_t cap, const void *value, const char *spec, int8_t code)
 {
 	vdir d;
 	if (!value || !spec || vlen(spec, VSPEC + 1) > VSPEC || !vdirective(spec, code, &d))
 		return -1;
-	size_t len = 0;
-	if (!vlit(buf, cap, &len, spec, d.pre))
-		return -1;
-	size_t start = len, room = cap - len;
-	char *at = buf + len;
-	int n = -1;
-	double real = 0;
-	switch (code) {
-	case 0: {
-		signed char v;
-		memcpy(&v, value, sizeof v);
-		n = snprintf(at, room, d.fmt, static_cast<int>(v));
+	vbuf b(buf, cap);
+	vlit(b, spec, d.pre);
+	vval v = vload(value, code);
+	switch (v.row->kind) {
+	case vkind::chr: {
+		char c = static_cast<char>(v.i);
+		vstr(b, d, &c, 1);
+		// The text ends at a character 0, as a C string does.
+		if (!c && b.ok()) {
+			b.n = vlen(b.p, b.n);
+			return static_cast<int>(b.n);
+		}
 		break;
 	}
-	case 1: n = snprintf(at, room, d.fmt, static_cast<const char *>(value)); break;
-	case 2: {
-		int8_t v;
-		memcpy(&v, value, sizeof v);
-		n = snprintf(at, room, d.fmt, static_cast<int>(v));
-		break;
+	case vkind::text: vstr(b, d, v.s, vlen(v.s, d.hasprec ? d.prec : cap)); break;
+	case vkind::integer: vint(b, d, v); break;
+	case vkind::real: real(b, d, v, value); break;
 	}
-	case 3: {
-		uint8_t v;
-		memcpy(&v, value, sizeof v);
-		n = snprintf(at, room, d.fmt, static_cast<int>(v));
-		break;
-	}
-	case 4: {
-		int16_t v;
-		memcpy(&v, value, sizeof v);
-		n = snprintf(at, room, d.fmt, static_cast<int>(v));
-		break;
-	}
-	case 5: {
-		uint16_t v;
-		memcpy(&v, value, sizeof v);
-		n = snprintf(at, room, d.fmt, static_cast<unsigned>(v));
-		break;
-	}
-	case 6: {
-		int32_t v;
-		memcpy(&v, value, sizeof v);
-		n = snprintf(at, room, d.fmt, static_cast<long>(v));
-		break;
-	}
-	case 7: {
-		uint32_t v;
-		memcpy(&v, value, sizeof v);
-		n = snprintf(at, room, d.fmt, static_cast<unsigned long>(v));
-		break;
-	}
-	case 8:
-	case 9: {
-		real = vreal(value, code == 8);
-		size_t k;
-		if (d.fewest)
-			n = vdectext(value, code == 8, d.conv, at, room, &k) < 0
-			            ? -1
-			            : static_cast<int>(k);
-		else
-			n = vsnr(at, room, d.fmt, real);
-		break;
-	}
-	default: return -1;
-	}
-	if (n < 0 || static_cast<size_t>(n) >= room)
-		return -1;
-	len += static_cast<size_t>(n);
-	size_t end = len;
-	bool exponent = vhas(at, len - start, 'e') || vhas(at, len - start, 'E');
-	if (code >= 8 && isfinite(real) && exponent) {
-		size_t mant;
-		if (!veng(at, room, &len, &mant, value, code == 8))
-			return -1;
-		len += start;
-		end = start + mant;
-	}
-	if (code >= 4 && !vgroup(buf, cap, &len, start, end))
-		return -1;
-	if (!vlit(buf, cap, &len, d.post, vlen(d.post, VSPEC)))
-		return -1;
-	return static_cast<int>(len);
+	vlit(b, d.post, vlen(d.post, VSPEC));
+	return b.ok() ? static_cast<int>(b.n) : -1;
 }
 
 } // namespace valio

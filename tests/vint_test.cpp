@@ -1,0 +1,210 @@
+// Integers, characters and texts written by the kit itself: every flag,
+// width and precision it accepts, next to the C library writing the same
+// directive and the separator pass of the display applied to that text.
+#include <gtest/gtest.h>
+
+#include <stdint.h>
+#include <stdio.h>
+#include <string.h>
+
+#include <string>
+#include <vector>
+
+#include "kit.h"
+#include "valio/valio.h"
+
+namespace {
+
+bool digit(char c)
+{
+	return c >= '0' && c <= '9';
+}
+
+// The display's separator pass as it reads, run on a finished text: from
+// two left of the last digit, a separator wherever a digit stands to the
+// left, every third place.
+std::string grouped(std::string t)
+{
+	size_t i = t.size();
+	while (i > 0 && !digit(t[i - 1]))
+		--i;
+	if (i == 0)
+		return t;
+	for (ptrdiff_t p = static_cast<ptrdiff_t>(i) - 3; p > 0; p -= 3)
+		if (digit(t[static_cast<size_t>(p) - 1]))
+			t.insert(static_cast<size_t>(p), 1, ',');
+	return t;
+}
+
+// What the kit must show for an integer of the code: the C library's text
+// for the directive with the argument type it has for the width, grouped
+// for codes 4 to 7.
+std::string expected(const std::string &dir, char conv, int8_t code, int64_t v)
+{
+	char buf[2048];
+	std::string f = dir;
+	if (code >= 6)
+		f += 'l';
+	f += conv;
+	if (code >= 6)
+		snprintf(buf, sizeof buf, f.c_str(), static_cast<long>(v));
+	else
+		snprintf(buf, sizeof buf, f.c_str(), static_cast<int>(v));
+	return code >= 4 ? grouped(buf) : std::string(buf);
+}
+
+std::string shown(const std::string &spec, int8_t code, int64_t v)
+{
+	valio::vslot slot;
+	switch (code) {
+	case 2: slot.i8 = static_cast<int8_t>(v); break;
+	case 3: slot.u8 = static_cast<uint8_t>(v); break;
+	case 4: slot.i16 = static_cast<int16_t>(v); break;
+	case 5: slot.u16 = static_cast<uint16_t>(v); break;
+	case 6: slot.i32 = static_cast<int32_t>(v); break;
+	default: slot.u32 = static_cast<uint32_t>(v); break;
+	}
+	char buf[valio::VTEXT];
+	int n = valio::vtext(buf, sizeof buf, &slot, spec.c_str(), code);
+	return n < 0 ? "(refused)" : std::string(buf, static_cast<size_t>(n));
+}
+
+struct Size {
+	const char *letters;
+	char conv;
+	int8_t code;
+	int64_t lo, hi;
+};
+
+const Size sizes[] = {
+        {"h", 'd', 2, INT8_MIN, INT8_MAX},   {"h", 'i', 2, INT8_MIN, INT8_MAX},
+        {"h", 'u', 3, 0, UINT8_MAX},         {"", 'd', 4, INT16_MIN, INT16_MAX},
+        {"", 'i', 4, INT16_MIN, INT16_MAX},  {"", 'u', 5, 0, UINT16_MAX},
+        {"l", 'd', 6, INT32_MIN, INT32_MAX}, {"L", 'i', 6, INT32_MIN, INT32_MAX},
+        {"l", 'u', 7, 0, UINT32_MAX},
+};
+
+// Values that meet every branch: zero, one digit, each group boundary, the
+// ends of the width.
+std::vector<int64_t> values(const Size &s)
+{
+	std::vector<int64_t> v;
+	const int64_t some[] = {0,       1,        -1,        7,         -7,     9,
+	                        10,      99,       100,       999,       1000,   -1000,
+	                        9999,    12345,    -12345,    99999,     100000, 123456,
+	                        1234567, -1234567, 999999999, 1000000000};
+	for (int64_t x : some)
+		if (x >= s.lo && x <= s.hi)
+			v.push_back(x);
+	v.push_back(s.lo);
+	v.push_back(s.hi);
+	v.push_back(s.lo + 1);
+	v.push_back(s.hi - 1);
+	return v;
+}
+
+// Flag sets, widths and precisions as a caller writes them, "#" aside: the
+// kit refuses it for integers, since the C library leaves it undefined.
+const char *const flagsets[] = {"",   "-",  "+",  " ",    "0",  "-+", "- ", "+0",
+                                " 0", "-0", "+ ", "-+ 0", "0-", "00", "++"};
+const char *const widths[] = {"", "1", "2", "5", "8", "12", "20"};
+const char *const precisions[] = {"", ".", ".0", ".1", ".3", ".7", ".12"};
+
+TEST(Vint, EveryDirectiveAgainstTheCLibrary)
+{
+	size_t checked = 0;
+	for (const Size &s : sizes)
+		for (const char *f : flagsets)
+			for (const char *w : widths)
+				for (const char *p : precisions) {
+					std::string dir = std::string("%") + f + w + p;
+					std::string spec = dir + s.letters + s.conv;
+					for (int64_t v : values(s)) {
+						SCOPED_TRACE(spec + " with " + std::to_string(v));
+						ASSERT_EQ(shown(spec, s.code, v),
+						          expected(dir, s.conv, s.code, v));
+						++checked;
+					}
+				}
+	EXPECT_GT(checked, 100000u);
+}
+
+TEST(Vint, EverySixteenBitValue)
+{
+	const char *const dirs[] = {"", "%", "%+", "% 08", "%-7", "%.5", "%012.0", "%+ -9.2"};
+	for (const Size &s : sizes) {
+		if (s.code > 5)
+			continue;
+		for (const char *d : dirs) {
+			std::string spec = std::string(d) + s.letters + s.conv;
+			std::string dir = *d ? d : "%";
+			for (int64_t v = s.lo; v <= s.hi; ++v) {
+				std::string a = shown(spec, s.code, v);
+				if (a != expected(dir, s.conv, s.code, v)) {
+					ADD_FAILURE() << spec << " with " << v << ": " << a;
+					return;
+				}
+			}
+		}
+	}
+}
+
+TEST(Vint, LiteralTextAroundTheNumber)
+{
+	struct Case {
+		const char *spec;
+		int8_t code;
+		int64_t v;
+		const char *shown;
+	};
+	const Case cases[] = {
+	        {"n=%5d kg", 4, 1234, "n= 1,234 kg"}, {"%% %+ld%%", 6, 1234567, "% +1,234,567%"},
+	        {"d m2", 4, 1234, "1,234 m2"},        {"[%-6u]", 5, 4321, "[4,321  ]"},
+	        {"%hd items", 1, 0, "(refused)"},
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.spec);
+		EXPECT_EQ(shown(c.spec, c.code, c.v), c.shown);
+	}
+}
+
+TEST(Vint, RefusedDirectives)
+{
+	// The alternate form of d, i and u, a width or precision beyond three
+	// digits, and a letter of another type are refused whole.
+	const char *const specs[] = {"%#d", "%#5lu", "%1000d", "%.1000d", "%5x", "%d%d", "%d%"};
+	for (const char *s : specs) {
+		SCOPED_TRACE(s);
+		EXPECT_EQ(shown(s, valio::vcode(s), 5), "(refused)");
+	}
+}
+
+// Characters and texts: width, "-" and a text's precision, against the C
+// library.
+TEST(Vint, CharactersAndTexts)
+{
+	const char *const dirs[] = {"%", "%-", "%5", "%-5", "%+3", "% 2", "%1"};
+	for (const char *d : dirs)
+		for (int c : {65, 32, 37, 127, -3}) {
+			std::string spec = std::string(d) + "c";
+			char want[64];
+			snprintf(want, sizeof want, spec.c_str(), c);
+			char v = static_cast<char>(c), buf[64];
+			SCOPED_TRACE(spec);
+			int n = valio::vtext(buf, sizeof buf, &v, spec.c_str(), 0);
+			EXPECT_EQ(std::string(buf, static_cast<size_t>(n)), want);
+		}
+	const char *const sdirs[] = {"%", "%-", "%8", "%-8", "%.2", "%8.2", "%-8.0", "%.9", "%3.1"};
+	for (const char *d : sdirs)
+		for (const char *t : {"", "a", "abc", "abcdefghij"}) {
+			std::string spec = std::string(d) + "s";
+			char want[64], text[40] = {}, buf[64];
+			snprintf(want, sizeof want, spec.c_str(), t);
+			strcpy(text, t);
+			SCOPED_TRACE(spec + " with " + t);
+			int n = valio::vtext(buf, sizeof buf, text, spec.c_str(), 1);
+			EXPECT_EQ(std::string(buf, static_cast<size_t>(n)), want);
+		}
+}
+
+} // namespace
