@@ -96,6 +96,9 @@ TEST(Vfpr, WriteFailures)
 	ASSERT_NE(full, nullptr);
 	EXPECT_EQ(vfpr(full, "n", &n, "d\n"), 10);
 	EXPECT_EQ(fflush(full), EOF);
+	// From then on the stream's error indicator tells, though the bytes
+	// still go into the buffer.
+	EXPECT_EQ(vfpr(full, "n", &n, "d\n"), -1);
 	fclose(full);
 	EXPECT_EQ(vfpr(nullptr, "n", &n, "d\n"), -1);
 }
