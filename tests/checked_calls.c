@@ -109,8 +109,12 @@ int main(void)
 	expect(VPR("i", i, opaque("ld\n")) == 6, "int under ld shown");
 	expect(VPR("t", text, opaque("s\n")) == 6, "a text shown");
 	expect(VPR("n", n, opaque("x")) == -1, "no type");
-	expect(strcmp(screen(),
-	              "n = 1,234\nvpr ERROR\nvpr ERROR\ni = 7\nt = 5\ncf ERROR\nvpr ERROR\n") == 0,
+	const int16_t five = 5;
+	char *p = text;
+	expect(VPR("k", five, opaque("d")) == 5, "a const variable shown");
+	expect(VPR("p", p, opaque("s")) == -1, "a char pointer has no room to check: refused");
+	expect(strcmp(screen(), "n = 1,234\nvpr ERROR\nvpr ERROR\ni = 7\nt = 5\ncf ERROR\nvpr "
+	                        "ERROR\nk = 5vpr ERROR\n") == 0,
 	       "VPR's lines");
 
 	/* Constant specifications that do not fit are also refused at run time;
