@@ -265,4 +265,16 @@ TEST_F(NoHeap, VinForEveryCode)
 	}
 }
 
+TEST_F(NoHeap, VfmtForEveryCode)
+{
+	for (const Shown &s : shown) {
+		double d = s.num;
+		char buf[64];
+		Window w;
+		vfmt(buf, sizeof buf, "x", &d, s.spec);
+		vfmt(buf, 3, "x", &d, s.spec);
+		EXPECT_EQ(w.count(), 0) << s.spec << " " << s.num;
+	}
+}
+
 } // namespace
