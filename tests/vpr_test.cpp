@@ -93,6 +93,10 @@ TEST(Vpr, NoSeparatorsForCodesZeroToThree)
 	        {"%-3c|", 0, ""},
 	        {"%3c|", 0, "  "},
 	        {"<%c>", 0, "<"},
+	        // Nothing after it is built, so a field too wide to show whole
+	        // is no obstacle once the text has ended.
+	        {"-881c", 0, ""},
+	        {"%-999c and more", 0, ""},
 	};
 	check(rows);
 	char text[] = "1234567";

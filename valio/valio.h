@@ -103,17 +103,17 @@ VALIO_API int8_t cf(const char *spec);
 
 VALIO_API int vfmt(char *buf, size_t cap, const char *name, const void *value, const char *spec);
 VALIO_API int vfpr(FILE *out, const char *name, const void *value, const char *spec);
-VALIO_API int vfin(FILE *in, FILE *out, const char *prompt, void *value, const char *spec, double def,
-         const char *unit);
+VALIO_API int vfin(FILE *in, FILE *out, const char *prompt, void *value, const char *spec,
+                   double def, const char *unit);
 
 /* vfin and vfpr for a variable whose type (the value type code its C type
  * stands for, as VALIO_TYPE gives it, or -1) and size are known: a
  * specification whose code does not fit them is refused with the error
  * line, "VIN ERROR" (after the prompt) or "vpr ERROR". */
 VALIO_API int vtin(FILE *in, FILE *out, const char *prompt, void *value, int8_t type, size_t size,
-         const char *spec, double def, const char *unit);
+                   const char *spec, double def, const char *unit);
 VALIO_API int vtpr(FILE *out, const char *name, const void *value, int8_t type, size_t size,
-         const char *spec);
+                   const char *spec);
 
 #ifdef __cplusplus
 }

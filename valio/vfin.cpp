@@ -21,14 +21,15 @@ int vfin(FILE *in, FILE *out, const char *prompt, void *value, const char *spec,
 	int8_t code = vcf(out, spec);
 	if (!unit)
 		unit = "";
-	if (code < 0 || code > 9 || !value || vlen(spec, VSPEC + 1) > VSPEC ||
+	const vrow *row = vrowof(code);
+	if (!row || !value || vlen(spec, VSPEC + 1) > VSPEC ||
 	    vlen(unit, VSPEC + 1) > VSPEC) {
 		fputs("VIN ERROR\n", out);
 		return -2;
 	}
 	char line[VLINE];
 	bool ended = false;
-	if (code == 1) {
+	if (row->kind == vkind::text) {
 		o.puts(static_cast<const char *>(value));
 		o.put("] ? ", 4);
 		fflush(out);
