@@ -22,8 +22,7 @@ int vfin(FILE *in, FILE *out, const char *prompt, void *value, const char *spec,
 	if (!unit)
 		unit = "";
 	const vrow *row = vrowof(code);
-	if (!row || !value || vlen(spec, VSPEC + 1) > VSPEC ||
-	    vlen(unit, VSPEC + 1) > VSPEC) {
+	if (!row || !value || vlen(spec, VSPEC + 1) > VSPEC || vlen(unit, VSPEC + 1) > VSPEC) {
 		fputs("VIN ERROR\n", out);
 		return -2;
 	}
