@@ -70,7 +70,7 @@ int vtext(char *buf, size_t cap, const void *value, const char *spec, int8_t cod
 		char c = static_cast<char>(v.i);
 		if (!c) {
 			if (!d.left && d.width > 1)
-				b.fill(' ', d.width - 1u);
+				b.fill(' ', d.width - 1U);
 			return b.ok() ? static_cast<int>(b.n) : -1;
 		}
 		vstr(b, d, &c, 1);
