@@ -6,17 +6,10 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "invariant.h"
 #include "kit.h"
 #include "valio.h"
 #include "vcode.h"
-
-static void check(bool ok, const char *what)
-{
-	if (!ok) {
-		fprintf(stderr, "invariant broken: %s\n", what);
-		abort();
-	}
-}
 
 static int reference(const char *s)
 {
@@ -46,9 +39,8 @@ static int reference(const char *s)
 
 static bool fits(int8_t code, char conv)
 {
-	static const char *const letters[] = {"c", "s",  "di", "u",      "di",
-	                                      "u", "di", "u",  "eEfFgG", "eEfFgG"};
-	return conv && code >= 0 && code <= 9 && strchr(letters[code], conv);
+	const valio::vrow *r = valio::vrowof(code);
+	return conv && r && strchr(r->letters, conv);
 }
 
 static void directive(const char *spec, int8_t code)
@@ -67,17 +59,19 @@ static void directive(const char *spec, int8_t code)
 		check(code >= 8 && !strchr(spec, '%'), "fewest decimals only without %");
 		return;
 	}
-	check(d.width <= 999 && d.prec <= 999, "width and precision of three digits");
+	check(d.width <= 999 && d.prec <= 999, "a width and a precision of three digits at most");
+	check(d.hasprec || d.prec == 0, "a precision only where one is written");
+	size_t n = strnlen(d.fmt, sizeof d.fmt);
+	check(n < sizeof d.fmt, "the directive fits");
 	if (code < 8) {
-		check(d.fmt[0] == 0, "only a real is handed to the C library");
+		// The kit writes characters, texts and integers itself.
+		check(n == 0, "only a real's directive goes to the C library");
 		return;
 	}
-	size_t n = strnlen(d.fmt, sizeof d.fmt);
-	check(n < sizeof d.fmt && n >= 2, "the directive fits");
+	check(n >= 2, "a real's directive is rebuilt");
 	check(d.fmt[0] == '%' && !strchr(d.fmt + 1, '%'), "one directive");
 	check(d.fmt[n - 1] == d.conv, "ends with its conversion");
-	check(!strpbrk(d.fmt, "*n$hLjztq'I"), "no argument but the one passed");
-	check(!strchr(d.fmt, 'l'), "a double needs no length modifier");
+	check(!strpbrk(d.fmt, "*n$hlLjztq'I"), "one double, the argument passed");
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)

@@ -8,36 +8,20 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "invariant.h"
 #include "kit.h"
 #include "valio.h"
+#include "value.h"
 #include "vcode.h"
-
-static void check(bool ok, const char *what)
-{
-	if (!ok) {
-		fprintf(stderr, "invariant broken: %s\n", what);
-		abort();
-	}
-}
 
 static const char *const specs[] = {"c",  "s",  "hd", "hu", "d",  "u",   "ld", "lu",
                                     "f",  "e",  "E",  "g",  "G",  "F",   "lf", "le",
                                     "lE", "lg", "lG", "lF", "Lf", "%5d", "hi", "Lu"};
 
-static bool blank(char c)
-{
-	return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-static bool digit(char c)
-{
-	return c >= '0' && c <= '9';
-}
-
 // The line through vscan, against what the C library makes of short numbers.
 static void scan(const char *line, size_t len, int8_t code)
 {
-	size_t width = code == 1 ? valio::VLINE : valio::vsize(code);
+	size_t width = tv::width(code);
 	unsigned char *dest = static_cast<unsigned char *>(malloc(width));
 	memset(dest, 0xa5, width);
 	bool ok = valio::vscan(line, len, dest, code);
@@ -60,20 +44,19 @@ static void scan(const char *line, size_t len, int8_t code)
 			++i;
 		check(i < len && (digit(line[i]) || (code >= 8 && line[i] == '.')),
 		      "a number starts with a digit or a point");
-		size_t digits = 0;
-		while (i + digits < len && digit(line[i + digits]))
-			++digits;
+		size_t whole = 0;
+		while (i + whole < len && digit(line[i + whole]))
+			++whole;
 		if (code >= 8) {
-			check(!isnan(valio::vreal(dest, code == 8)), "no NaN is ever read");
-		} else if (digits && digits <= 18) {
+			check(!isnan(tv::realv(dest, code)), "no NaN is ever read");
+		} else if (whole && whole <= 18) {
 			char text[24];
-			memcpy(text, line + at, i + digits - at);
-			text[i + digits - at] = 0;
-			uint32_t want = static_cast<uint32_t>(strtoll(text, nullptr, 10));
-			uint32_t got = 0;
-			memcpy(&got, dest, width);
+			memcpy(text, line + at, i + whole - at);
+			text[i + whole - at] = 0;
 			uint32_t mask = width == 4 ? 0xffffffffu : (1u << (8 * width)) - 1;
-			check(got == (want & mask), "an integer wraps to its low bits");
+			uint32_t want = static_cast<uint32_t>(strtoll(text, nullptr, 10)) & mask;
+			uint32_t got = static_cast<uint32_t>(tv::integer(dest, code)) & mask;
+			check(got == want, "an integer wraps to its low bits");
 		}
 	}
 	free(dest);
@@ -118,7 +101,7 @@ static void ask(const uint8_t *data, size_t size, const char *spec, double def, 
 	check(f != nullptr, "fmemopen");
 	FILE *saved = stdin;
 	stdin = f;
-	size_t width = code == 1 ? valio::VLINE : valio::vsize(code);
+	size_t width = tv::width(code);
 	char *dest = static_cast<char *>(calloc(width, 1));
 	char *want = static_cast<char *>(calloc(width, 1));
 	if (code == 1) {

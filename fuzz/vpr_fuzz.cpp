@@ -10,30 +10,25 @@
 
 #include <string>
 
+#include "chars.h"
+#include "invariant.h"
 #include "kit.h"
 #include "valio.h"
+#include "value.h"
 #include "vcode.h"
-
-static void check(bool ok, const char *what)
-{
-	if (!ok) {
-		fprintf(stderr, "invariant broken: %s\n", what);
-		abort();
-	}
-}
 
 // The plain number with "," between groups of three integer digits.
 static void grouped(const char *plain, char *out)
 {
 	if (*plain == '-')
 		*out++ = *plain++;
-	size_t digits = strspn(plain, "0123456789");
-	for (size_t i = 0; i < digits; ++i) {
-		if (i && (digits - i) % 3 == 0)
+	size_t n = digits(plain);
+	for (size_t i = 0; i < n; ++i) {
+		if (i && (n - i) % 3 == 0)
 			*out++ = ',';
 		*out++ = plain[i];
 	}
-	strcpy(out, plain + digits);
+	strcpy(out, plain + n);
 }
 
 // Under a specification without "%" the text is the number alone followed
@@ -65,26 +60,17 @@ static void number(const char *text, size_t len, const char *spec, int8_t code, 
 			plain[k++] = *p;
 	plain[k] = 0;
 	if (code < 8) {
-		long v = 0;
-		switch (code) {
-		case 2: v = *reinterpret_cast<const int8_t *>(value); break;
-		case 3: v = *reinterpret_cast<const uint8_t *>(value); break;
-		case 4: v = *reinterpret_cast<const int16_t *>(value); break;
-		case 5: v = *reinterpret_cast<const uint16_t *>(value); break;
-		case 6: v = *reinterpret_cast<const int32_t *>(value); break;
-		default: v = *reinterpret_cast<const uint32_t *>(value); break;
-		}
-		char digits[24];
-		snprintf(digits, sizeof digits, "%ld", v);
+		char text[24];
+		snprintf(text, sizeof text, "%lld",
+		         static_cast<long long>(tv::integer(value, code)));
 		if (code < 4)
-			strcpy(want, digits);
+			strcpy(want, text);
 		else
-			grouped(digits, want);
+			grouped(text, want);
 		check(strcmp(num, want) == 0, "an integer shown exactly, grouped from code 4 on");
 		return;
 	}
-	long double v = code == 8 ? *reinterpret_cast<const float *>(value)
-	                          : *reinterpret_cast<const double *>(value);
+	long double v = tv::realv(value, code);
 	if (!isfinite(v)) {
 		static const char *const words[] = {"inf", "-inf", "nan", "-nan",
 		                                    "INF", "-INF", "NAN", "-NAN"};
@@ -127,18 +113,6 @@ static void literal(std::string &out, const char *s, size_t n)
 	}
 }
 
-// The display's separator pass as it reads, on a finished number text.
-static std::string separated(std::string t)
-{
-	size_t i = t.size();
-	while (i > 0 && !(t[i - 1] >= '0' && t[i - 1] <= '9'))
-		--i;
-	for (long p = static_cast<long>(i) - 3; p > 0; p -= 3)
-		if (t[static_cast<size_t>(p) - 1] >= '0' && t[static_cast<size_t>(p) - 1] <= '9')
-			t.insert(static_cast<size_t>(p), 1, ',');
-	return t;
-}
-
 // Characters, texts and integers are written by the kit itself: the text
 // must be what the C library writes for the same directive, grouped from
 // code 4 on, cut at the first NUL.
@@ -178,7 +152,7 @@ static void written(const char *text, int len, const char *spec, int8_t code, co
 	if (code == 0 && v.i == 0) {
 		want += n;
 	} else {
-		want += code >= 4 ? separated(n) : n;
+		want += code >= 4 ? tc::separated(n) : n;
 		literal(want, d.post, strlen(d.post));
 	}
 	if (len < 0)
@@ -214,7 +188,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 	int8_t code = valio::vcode(spec);
 	// A text is the value bytes up to the first zero; any other value gets
 	// exactly the bytes of its type, zeros where the input ran short.
-	size_t vlen = code == 1 ? n + 1 : code >= 0 ? valio::vsize(code) : 1;
+	size_t vlen = code == 1 ? n + 1 : code >= 0 ? tv::width(code) : 1;
 	char *value = static_cast<char *>(calloc(vlen, 1));
 	memcpy(value, bytes, n < vlen ? n : vlen);
 	if (code == 1)

@@ -9,8 +9,6 @@
 
 namespace {
 
-const std::string title = "DIVISION PLATE CALCULATION\n\n";
-const std::string asked = title + "Number of divisions [14] ? Diameter of mounting circle [112] ? ";
 const std::string write_failed = "divplate: cannot write standard output\n";
 
 struct Case {
@@ -23,57 +21,50 @@ struct Case {
 	int status;
 };
 
-void PrintTo(const Case &c, std::ostream *os)
+// Each case ends with exactly the output, error text and status it gives.
+template <size_t N> void check(const Case (&cases)[N])
 {
-	*os << c.name;
-}
-
-std::string result(const char *value)
-{
-	return asked + "Disk diameter = " + value + "\n";
-}
-
-class BadInput : public testing::TestWithParam<Case> {};
-
-TEST_P(BadInput, EndsAsTheDialogueSays)
-{
-	const Case &c = GetParam();
-	::Run r = run_program(DIVPLATE_PATH, c.input, c.stdout_path, {}, c.flags);
-	ASSERT_LT(r.status, 128) << "killed by signal " << r.status - 128 << "\n" << r.err;
-	EXPECT_EQ(r.out, c.out);
-	EXPECT_EQ(r.err, c.err);
-	EXPECT_EQ(r.status, c.status);
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.name);
+		::Run r = run_program(DIVPLATE_PATH, c.input, c.stdout_path, {}, c.flags);
+		EXPECT_LT(r.status, 128) << "killed by signal " << r.status - 128 << "\n" << r.err;
+		EXPECT_EQ(r.out, c.out);
+		EXPECT_EQ(r.err, c.err);
+		EXPECT_EQ(r.status, c.status);
+	}
 }
 
 const std::string mb(1 << 20, '3');
 
-INSTANTIATE_TEST_SUITE_P(
-        Input, BadInput,
-        testing::Values(Case{"empty", "", "", 0, result("32.055326"), "", 0},
-                        Case{"closed", "", "", close_stdin, result("32.055326"), "", 0},
-                        // Refused whole: nothing of it reaches the second question.
-                        Case{"megabyte_line", mb + "\n5\n", "", 0, result("1.431041"), "", 0},
-                        Case{"megabyte_last_line", "12\n" + mb, "", 0, result("39.110197"), "", 0},
-                        Case{"nul_bytes", std::string("12\0 7\n\0\n", 8), "", 0,
-                             result("39.110197"), "", 0},
-                        Case{"binary_junk", "\xff\xfe\x80\x01\x1b[2J\n\x7f\x00\x9b\n", "", 0,
-                             result("32.055326"), "", 0},
-                        Case{"crlf", "12\r\n100\r\n", "", 0, result("34.919819"), "", 0},
-                        Case{"no_last_newline", "12\n100", "", 0, result("34.919819"), "", 0},
-                        Case{"nan", "nan\nnan\n", "", 0, result("32.055326"), "", 0},
-                        Case{"inf", "inf\n-inf\n", "", 0, result("32.055326"), "", 0},
-                        Case{"hex_diameter", "12\n0x10\n", "", 0, result("0.000000"), "", 0},
-                        // 0x10 reads as 0: no number of divisions to divide by.
-                        Case{"hex_divisions", "0x10\n\n", "", 0, asked,
-                             "divplate: the number of divisions must not be 0\n", 1}),
-        [](const testing::TestParamInfo<Case> &i) { return std::string(i.param.name); });
+TEST(BadInput, Input)
+{
+	const Case cases[] = {
+	        {"empty", "", "", 0, result("32.055326"), "", 0},
+	        {"closed", "", "", close_stdin, result("32.055326"), "", 0},
+	        // Refused whole: nothing of it reaches the second question.
+	        {"megabyte_line", mb + "\n5\n", "", 0, result("1.431041"), "", 0},
+	        {"megabyte_last_line", "12\n" + mb, "", 0, result("39.110197"), "", 0},
+	        {"nul_bytes", std::string("12\0 7\n\0\n", 8), "", 0, result("39.110197"), "", 0},
+	        {"binary_junk", "\xff\xfe\x80\x01\x1b[2J\n\x7f\x00\x9b\n", "", 0,
+	         result("32.055326"), "", 0},
+	        {"crlf", "12\r\n100\r\n", "", 0, result("34.919819"), "", 0},
+	        {"no_last_newline", "12\n100", "", 0, result("34.919819"), "", 0},
+	        {"nan", "nan\nnan\n", "", 0, result("32.055326"), "", 0},
+	        {"inf", "inf\n-inf\n", "", 0, result("32.055326"), "", 0},
+	        {"hex_diameter", "12\n0x10\n", "", 0, result("0.000000"), "", 0},
+	        // 0x10 reads as 0: no number of divisions to divide by.
+	        {"hex_divisions", "0x10\n\n", "", 0, asked,
+	         "divplate: the number of divisions must not be 0\n", 1}};
+	check(cases);
+}
 
-INSTANTIATE_TEST_SUITE_P(
-        Output, BadInput,
-        testing::Values(Case{"dev_full", "12\n\n", "/dev/full", 0, "", write_failed, 1},
-                        Case{"closed", "12\n\n", "", close_stdout, "", write_failed, 1},
-                        Case{"reader_gone", "12\n\n", "", hang_up, "", write_failed, 1},
-                        Case{"reader_gone_no_input", "", "", hang_up, "", write_failed, 1}),
-        [](const testing::TestParamInfo<Case> &i) { return std::string(i.param.name); });
+TEST(BadInput, Output)
+{
+	const Case cases[] = {{"dev_full", "12\n\n", "/dev/full", 0, "", write_failed, 1},
+	                      {"closed", "12\n\n", "", close_stdout, "", write_failed, 1},
+	                      {"reader_gone", "12\n\n", "", hang_up, "", write_failed, 1},
+	                      {"reader_gone_no_input", "", "", hang_up, "", write_failed, 1}};
+	check(cases);
+}
 
 } // namespace

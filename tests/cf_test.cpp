@@ -94,10 +94,11 @@ TEST(Cf, NamesTheTypeWithoutAWord)
 {
 	for (const Row &r : typed) {
 		int8_t code = -100;
+		SCOPED_TRACE(r.spec);
 		std::string out = Console::capture([&] { code = cf(r.spec); });
-		EXPECT_EQ(code, r.code) << r.spec;
-		EXPECT_EQ(out, "") << r.spec;
-		EXPECT_EQ(valio::vcode(r.spec), r.code) << r.spec;
+		EXPECT_EQ(code, r.code);
+		EXPECT_EQ(out, "");
+		EXPECT_EQ(valio::vcode(r.spec), r.code);
 	}
 }
 
@@ -105,10 +106,11 @@ TEST(Cf, WritesItsMessageForNoType)
 {
 	for (const Row &r : untyped) {
 		int8_t code = 100;
+		SCOPED_TRACE(r.spec);
 		std::string out = Console::capture([&] { code = cf(r.spec); });
-		EXPECT_EQ(code, r.code) << r.spec;
-		EXPECT_EQ(out, "cf ERROR\n") << r.spec;
-		EXPECT_EQ(valio::vcode(r.spec), r.code) << r.spec;
+		EXPECT_EQ(code, r.code);
+		EXPECT_EQ(out, "cf ERROR\n");
+		EXPECT_EQ(valio::vcode(r.spec), r.code);
 	}
 }
 

@@ -1,28 +1,16 @@
 // The divplate program as its user meets it: the real executable, fed
-// through pipes, its whole output checked byte for byte.
+// through pipes, its whole output checked byte for byte.  How its answers
+// are read, and what it needs to run; the results of the formula are in
+// disk_test.cpp, broken input and streams in badinput_test.cpp.
 #include <gtest/gtest.h>
-#include <math.h>
 #include <stdio.h>
 #include <stdlib.h>
 
 #include <string>
 
-#include "../calc/disk.h"
 #include "program.h"
 
 namespace {
-
-const std::string questions = "DIVISION PLATE CALCULATION\n"
-                              "\n"
-                              "Number of divisions [14] ? "
-                              "Diameter of mounting circle [112] ? ";
-
-// Standard output of a run that prints its result, through a pipe: nothing
-// echoes the answers, so the questions and the result share one line.
-std::string screen(const std::string &value)
-{
-	return questions + "Disk diameter = " + value + "\n";
-}
 
 struct Case {
 	const char *input;
@@ -32,39 +20,9 @@ struct Case {
 void expect_result(const Case &c, const Run &r)
 {
 	SCOPED_TRACE(testing::Message() << "input \"" << c.input << "\"");
-	EXPECT_EQ(r.out, screen(c.value));
+	EXPECT_EQ(r.out, result(c.value));
 	EXPECT_EQ(r.err, "");
 	EXPECT_EQ(r.status, 0);
-}
-
-// N, then D, one answer a line; an empty answer keeps the default.
-const Case table[] = {
-        {"\n\n", "32.055326"},
-        {"12\n112\n", "39.110197"},
-        {"3\n112\n", "723.979381"},
-        {"4\n112\n", "270.391919"},
-        {"5\n112\n", "159.703040"},
-        {"6\n112\n", "112.000000"},
-        {"8\n112\n", "69.430413"},
-        {"24\n112\n", "16.813541"},
-        {"100\n112\n", "3.632092"},
-        {"360\n112\n", "0.985976"},
-        {"14\n1000\n", "286.208264"},
-        {"14\n1\n", "0.286208"},
-        {"6\n50\n", "50.000000"},
-        {"3\n10\n", "64.641016"},
-        {"14\n0\n", "0.000000"},
-        {"14\n-112\n", "-32.055326"},
-        {"-14\n112\n", "-20.386027"},
-        // The sine's argument lies just above pi: a tiny negative result.
-        {"1\n112\n", "-0.000000"},
-        {"-1\n112\n", "0.000000"},
-};
-
-TEST(Divplate, EdgeTable)
-{
-	for (const Case &c : table)
-		expect_result(c, run_program(DIVPLATE_PATH, c.input));
 }
 
 // How answers are read: the integer stops at the point, text keeps the
@@ -78,54 +36,6 @@ TEST(Divplate, Answers)
 {
 	for (const Case &c : answers)
 		expect_result(c, run_program(DIVPLATE_PATH, c.input));
-}
-
-// Each step rounded to double from a 64-bit significand; plain double
-// arithmetic prints 547806758.708520 and 580030305.259983 here.
-const Case precision[] = {
-        {"3\n84746000.5\n", "547806758.708521"},
-        {"3\n89731000.5\n", "580030305.259982"},
-};
-
-TEST(Divplate, Precision)
-{
-	for (const Case &c : precision)
-		expect_result(c, run_program(DIVPLATE_PATH, c.input));
-}
-
-// Zeros of negative sign print without their minus sign.
-const Case zeros[] = {
-        {"1\n0\n", "0.000000"},   {"-2\n0\n", "0.000000"},  {"-7\n0\n", "0.000000"},
-        {"3\n-0\n", "0.000000"},  {"14\n-0\n", "0.000000"}, {"360\n-0\n", "0.000000"},
-        {"-1\n-0\n", "0.000000"}, {"-14\n0\n", "0.000000"},
-};
-
-TEST(Divplate, NegativeZero)
-{
-	for (const Case &c : zeros)
-		expect_result(c, run_program(DIVPLATE_PATH, c.input));
-}
-
-TEST(Divplate, EmptyInput)
-{
-	auto r = run_program(DIVPLATE_PATH, "");
-	EXPECT_EQ(r.out, screen("32.055326"));
-	EXPECT_EQ(r.err, "");
-	EXPECT_EQ(r.status, 0);
-}
-
-// No finite result: a one-line message on standard error, no result line.
-TEST(Divplate, NoFiniteResult)
-{
-	for (const char *in :
-	     {"0\n\n", "0\n50\n", "2\n\n", "2\n-1\n", "3\n1e308\n", "3\n-1e308\n", "4\n1e308\n"}) {
-		SCOPED_TRACE(testing::Message() << "input \"" << in << "\"");
-		auto r = run_program(DIVPLATE_PATH, in);
-		EXPECT_EQ(r.out, questions);
-		ASSERT_GT(r.err.size(), 1u);
-		EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
-		EXPECT_EQ(r.status, 1);
-	}
 }
 
 // A line longer than 39 characters is read to its end and holds no value;
@@ -143,14 +53,6 @@ TEST(Divplate, LongLine)
 	};
 	for (const auto &c : cases)
 		expect_result({c.input.c_str(), c.value}, run_program(DIVPLATE_PATH, c.input));
-}
-
-TEST(Divplate, OutputFails)
-{
-	auto r = run_program(DIVPLATE_PATH, "12\n\n", "/dev/full");
-	ASSERT_GT(r.err.size(), 1u);
-	EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
-	EXPECT_EQ(r.status, 1);
 }
 
 // Only the C library and libm at run time: no C++ runtime.
@@ -224,28 +126,6 @@ TEST(Divplate, LocaleIgnored)
 	if (!dir.empty()) {
 		EXPECT_EQ(system(("rm -rf '" + dir + "'").c_str()), 0);
 	}
-}
-
-// The routine behind the result line, for the reasons it gives.
-TEST(Disk, Reasons)
-{
-	double out = 7;
-	EXPECT_EQ(disk(0, 112, &out), 1);
-	EXPECT_EQ(disk(2, 112, &out), 2);
-	EXPECT_EQ(disk(2, 0, &out), 2);
-	EXPECT_EQ(disk(3, 1e308, &out), 3);
-	EXPECT_EQ(disk(3, -1e308, &out), 3);
-	EXPECT_EQ(out, 7); // untouched without a result
-	EXPECT_EQ(disk(3, INFINITY, &out), 0);
-	EXPECT_EQ(out, INFINITY);
-	EXPECT_EQ(disk(3, 1e307, &out), 0);
-	EXPECT_TRUE(isfinite(out));
-	EXPECT_EQ(disk(-2, 0, &out), 0);
-	EXPECT_EQ(out, 0);
-	EXPECT_FALSE(signbit(out));
-	EXPECT_EQ(disk(1, 112, &out), 0);
-	EXPECT_LT(out, 0);
-	EXPECT_GT(out, -1e-6);
 }
 
 } // namespace

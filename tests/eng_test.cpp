@@ -21,8 +21,10 @@ struct Row {
 
 template <size_t N> void check(const Row (&rows)[N])
 {
-	for (const Row &r : rows)
-		EXPECT_EQ(show(r.value, r.spec), r.shown) << r.spec << " " << r.value;
+	for (const Row &r : rows) {
+		SCOPED_TRACE(testing::Message() << r.spec << " " << r.value);
+		EXPECT_EQ(show(r.value, r.spec), r.shown);
+	}
 }
 
 TEST(Eng, WorkedExamples)
@@ -151,6 +153,9 @@ TEST(Eng, BelowTheNormalDoubles)
 	        {"lg", DBL_TRUE_MIN, "4.940656458 E-324"},
 	        {"%le\n", DBL_TRUE_MIN, "4.940656458 E-324\n"},
 	        {"le", DBL_MIN, "22.250738585 E-309"},
+	        // Below the normal doubles the exponent of the text still counts.
+	        {"le", 5e-309, "5 E-309"},
+	        {"le", -2e-309, "-2 E-309"},
 	        {"le", 1e-310, "100 E-312"},
 	        {"le", 2.5e-320, "24.99972168 E-321"},
 	        {"le", 1e-320, "9.999888672 E-321"},

@@ -34,4 +34,8 @@ void f()
 	valio::show<"Lu\n">("u32", u32);
 	valio::show<"%8.3f\n">("x", x);
 	valio::show<"%10.4lf\n">("d", d);
+	char buf[64];
+	valio::format<"lf">(buf, sizeof buf, "d", d);
+	valio::fshow<"s\n">(stderr, "text", text);
+	valio::fask<"d">(stdin, stderr, "i16", i16, 14.0);
 }

@@ -73,8 +73,9 @@ TEST(Front, CodeIsCf)
 	        {valio::code<"hx">, "hx"},       {valio::code<"l">, "l"},
 	};
 	for (const auto &c : cases) {
+		SCOPED_TRACE(c.spec);
 		Console con;
-		EXPECT_EQ(c.front, cf(c.spec)) << c.spec;
+		EXPECT_EQ(c.front, cf(c.spec));
 	}
 }
 
@@ -100,9 +101,10 @@ void same_ask(const std::string &input, T init, double def, const char *unit)
 		c.out = con.out();
 		c.rest = con.rest();
 	}
-	EXPECT_EQ(front.out, c.out) << S.s;
-	EXPECT_EQ(front.rest, c.rest) << S.s;
-	EXPECT_EQ(memcmp(&front.value, &c.value, sizeof(T)), 0) << S.s;
+	SCOPED_TRACE(S.s);
+	EXPECT_EQ(front.out, c.out);
+	EXPECT_EQ(front.rest, c.rest);
+	EXPECT_EQ(memcmp(&front.value, &c.value, sizeof(T)), 0);
 }
 
 template <valio::spec S, typename T> void same_show(const char *name, T value)
@@ -118,7 +120,8 @@ template <valio::spec S, typename T> void same_show(const char *name, T value)
 		vpr(name, &value, S.s);
 		c = con.out();
 	}
-	EXPECT_EQ(front, c) << S.s;
+	SCOPED_TRACE(S.s);
+	EXPECT_EQ(front, c);
 }
 
 TEST(Front, AskIsVin)

@@ -8,6 +8,10 @@ file(MAKE_DIRECTORY ${DIR})
 # A decimal comma with "." between thousands, and a decimal point of two
 # bytes in UTF-8 (ARABIC DECIMAL SEPARATOR).
 foreach(source de_DE ps_AF)
+	# Compiled once per build tree: the sources do not change.
+	if(EXISTS ${DIR}/${source}.UTF-8/LC_NUMERIC)
+		continue()
+	endif()
 	execute_process(COMMAND ${LOCALEDEF} -i ${source} -f UTF-8 ${DIR}/${source}.UTF-8
 		RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
 	# localedef exits with 1 when it has only warned.

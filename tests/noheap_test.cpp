@@ -13,6 +13,7 @@
 
 #include "console.h"
 #include "valio/valio.h"
+#include "value.h"
 #include "vcode.h"
 
 extern "C" {
@@ -217,35 +218,18 @@ const Shown shown[] = {
 TEST_F(NoHeap, VprForEveryCode)
 {
 	for (const Shown &s : shown) {
-		union {
-			double d;
-			float f;
-			int32_t l;
-			int16_t i;
-			int8_t h;
-			char c;
-		} v{};
-		switch (valio::vcode(s.spec)) {
-		case 0: v.c = static_cast<char>(s.num); break;
-		case 2:
-		case 3: v.h = static_cast<int8_t>(static_cast<int>(s.num)); break;
-		case 4:
-		case 5: v.i = static_cast<int16_t>(static_cast<int32_t>(s.num)); break;
-		case 6:
-		case 7: v.l = static_cast<int32_t>(static_cast<int64_t>(s.num)); break;
-		case 8: v.f = static_cast<float>(s.num); break;
-		default: v.d = s.num; break;
-		}
+		SCOPED_TRACE(testing::Message() << s.spec << " " << s.num);
+		tv::Value v(valio::vcode(s.spec), s.num);
 		int n;
 		std::string out;
 		{
 			Console con;
 			Window w;
-			vpr("x", &v, s.spec);
+			vpr("x", v.b, s.spec);
 			n = w.count();
 			out = con.out();
 		}
-		EXPECT_EQ(n, 0) << s.spec << " " << s.num << ": " << out;
+		EXPECT_EQ(n, 0) << out;
 	}
 	char text[] = "a text";
 	int n;
@@ -265,18 +249,31 @@ TEST_F(NoHeap, VinForEveryCode)
 	const std::string lines =
 	        "12\nabc\n\n1e400\n" + std::string(100, '7') + "\n-0x10\n  3.5e-7";
 	for (const char *spec : specs) {
-		char value[40] = "abc";
+		SCOPED_TRACE(spec);
+		tv::Value value = tv::Value::text("abc");
 		int n;
 		std::string out;
 		{
 			Console con(lines);
 			Window w;
 			for (int i = 0; i < 8; ++i)
-				vin("Q", value, spec, 1e300, "mm");
+				vin("Q", value.b, spec, 1e300, "mm");
 			n = w.count();
 			out = con.out();
 		}
-		EXPECT_EQ(n, 0) << spec << ": " << out;
+		EXPECT_EQ(n, 0) << out;
+	}
+}
+
+TEST_F(NoHeap, VfmtForEveryCode)
+{
+	for (const Shown &s : shown) {
+		double d = s.num;
+		char buf[64];
+		Window w;
+		vfmt(buf, sizeof buf, "x", &d, s.spec);
+		vfmt(buf, 3, "x", &d, s.spec);
+		EXPECT_EQ(w.count(), 0) << s.spec << " " << s.num;
 	}
 }
 

@@ -13,6 +13,19 @@
 #include <string>
 #include <vector>
 
+// divplate's standard output through a pipe: the title and both questions,
+// and after them the result line.  Nothing echoes the answers, so the
+// questions and the result share one line.
+inline const std::string asked = "DIVISION PLATE CALCULATION\n"
+                                 "\n"
+                                 "Number of divisions [14] ? "
+                                 "Diameter of mounting circle [112] ? ";
+
+inline std::string result(const std::string &value)
+{
+	return asked + "Disk diameter = " + value + "\n";
+}
+
 struct Run {
 	std::string out;
 	std::string err;

@@ -10,6 +10,7 @@
 #include "console.h"
 #include "kit.h"
 #include "valio/valio.h"
+#include "value.h"
 #include "vcode.h"
 
 namespace {
@@ -21,131 +22,154 @@ struct Case {
 	const char *out;  // what vpr writes with an empty name
 };
 
-void PrintTo(const Case &c, std::ostream *os)
-{
-	*os << '"' << c.spec << '"';
-}
-
 std::string show(const Case &c)
 {
-	union {
-		double d;
-		char c[8];
-	} tmp{};
 	int8_t code = valio::vcode(c.spec);
-	valio::vdefault(&tmp, code, c.num);
+	tv::Value v = code == 1 ? tv::Value::text(c.text) : tv::Value(code, c.num);
 	Console con;
-	vpr("", code == 1 ? static_cast<const void *>(c.text) : &tmp, c.spec);
+	vpr("", v.b, c.spec);
 	return con.out();
 }
 
-class Refused : public testing::TestWithParam<Case> {};
-
-TEST_P(Refused, GivesTheErrorLineAlone)
+// Each case gives exactly its text: the documented one, or the error
+// line alone.
+template <size_t N> void check(const Case (&cases)[N])
 {
-	EXPECT_EQ(show(GetParam()), GetParam().out);
+	for (const Case &c : cases) {
+		SCOPED_TRACE(testing::Message() << '"' << c.spec << '"');
+		EXPECT_EQ(show(c), c.out);
+	}
 }
 
 const char *const vpr_error = "vpr ERROR\n";
 
-INSTANTIATE_TEST_SUITE_P(
-        SecondConversion, Refused,
-        testing::Values(Case{"%d%d", 1, "", vpr_error}, Case{"%d and %d", 1, "", vpr_error},
-                        Case{"%lf %lf", 1, "", vpr_error}, Case{"%s%s", 0, "ab", vpr_error},
-                        Case{"%c%c", 65, "", vpr_error}, Case{"%5d%%%d", 1, "", vpr_error},
-                        Case{"%%%d%s", 1, "", vpr_error}, Case{"%lu %", 1, "", vpr_error},
-                        Case{"lf%", 1, "", vpr_error}, Case{"%", 0, "", "cf ERROR\nvpr ERROR\n"}));
+TEST(Refused, SecondConversion)
+{
+	const Case cases[] = {{"%d%d", 1, "", vpr_error},    {"%d and %d", 1, "", vpr_error},
+	                      {"%lf %lf", 1, "", vpr_error}, {"%s%s", 0, "ab", vpr_error},
+	                      {"%c%c", 65, "", vpr_error},   {"%5d%%%d", 1, "", vpr_error},
+	                      {"%%%d%s", 1, "", vpr_error},  {"%lu %", 1, "", vpr_error},
+	                      {"lf%", 1, "", vpr_error},     {"%", 0, "", "cf ERROR\nvpr ERROR\n"}};
+	check(cases);
+}
 
-INSTANTIATE_TEST_SUITE_P(
-        WriteThroughArgument, Refused,
-        testing::Values(Case{"%n d", 1, "", vpr_error}, Case{"%d%n", 1, "", vpr_error},
-                        Case{"%lf%n", 1, "", vpr_error}, Case{"%hhnd", 1, "", vpr_error},
-                        Case{"%ln lu", 1, "", vpr_error}, Case{"%s%n", 0, "ab", vpr_error},
-                        // No letter of the kit at all: cf has its say first.
-                        Case{"%n", 1, "", "cf ERROR\nvpr ERROR\n"},
-                        Case{"%hhn", 1, "", "cf ERROR\nvpr ERROR\n"}));
+TEST(Refused, WriteThroughArgument)
+{
+	const Case cases[] = {{"%n d", 1, "", vpr_error},
+	                      {"%d%n", 1, "", vpr_error},
+	                      {"%lf%n", 1, "", vpr_error},
+	                      {"%hhnd", 1, "", vpr_error},
+	                      {"%ln lu", 1, "", vpr_error},
+	                      {"%s%n", 0, "ab", vpr_error},
+	                      // No letter of the kit at all: cf has its say first.
+	                      {"%n", 1, "", "cf ERROR\nvpr ERROR\n"},
+	                      {"%hhn", 1, "", "cf ERROR\nvpr ERROR\n"}};
+	check(cases);
+}
 
-INSTANTIATE_TEST_SUITE_P(
-        StarWidthOrPrecision, Refused,
-        testing::Values(Case{"%*d", 1, "", vpr_error}, Case{"%-*d", 1, "", vpr_error},
-                        Case{"%.*lf", 1, "", vpr_error}, Case{"%*.*f", 1, "", vpr_error},
-                        Case{"%5.*le", 1, "", vpr_error}, Case{"%*s", 0, "ab", vpr_error},
-                        Case{"%1$d", 1, "", vpr_error}, Case{"%2$lf", 1, "", vpr_error}));
+TEST(Refused, StarWidthOrPrecision)
+{
+	const Case cases[] = {{"%*d", 1, "", vpr_error},    {"%-*d", 1, "", vpr_error},
+	                      {"%.*lf", 1, "", vpr_error},  {"%*.*f", 1, "", vpr_error},
+	                      {"%5.*le", 1, "", vpr_error}, {"%*s", 0, "ab", vpr_error},
+	                      {"%1$d", 1, "", vpr_error},   {"%2$lf", 1, "", vpr_error}};
+	check(cases);
+}
 
-INSTANTIATE_TEST_SUITE_P(
-        LetterNotFittingTheCode, Refused,
-        testing::Values(Case{"%5.2f cm", 65, "", vpr_error},  // code 0: the c of cm
-                        Case{"%d kg", 1, "", vpr_error},      // code 8: the g of kg
-                        Case{"%d items", 0, "ab", vpr_error}, // code 1: the s of items
-                        Case{"%x d", 1, "", vpr_error}, Case{"%o u", 1, "", vpr_error},
-                        Case{"%X ld", 1, "", vpr_error}, Case{"%p s", 0, "ab", vpr_error},
-                        Case{"%a lf", 1, "", vpr_error}, Case{"%hf", 1, "", vpr_error},
-                        Case{"hf", 1, "", vpr_error}, Case{"%ld u", 1, "", vpr_error},
-                        Case{"du", 1, "", vpr_error}, Case{"%C c", 65, "", vpr_error},
-                        Case{"%S s", 0, "ab", vpr_error}, Case{"%jd", 1, "", vpr_error},
-                        Case{"%zu", 1, "", vpr_error}, Case{"%'d", 1234, "", vpr_error},
-                        Case{"%Id", 1, "", vpr_error}));
+TEST(Refused, LetterNotFittingTheCode)
+{
+	const Case cases[] = {{"%5.2f cm", 65, "", vpr_error},  // code 0: the c of cm
+	                      {"%d kg", 1, "", vpr_error},      // code 8: the g of kg
+	                      {"%d items", 0, "ab", vpr_error}, // code 1: the s of items
+	                      {"%x d", 1, "", vpr_error},       {"%o u", 1, "", vpr_error},
+	                      {"%X ld", 1, "", vpr_error},      {"%p s", 0, "ab", vpr_error},
+	                      {"%a lf", 1, "", vpr_error},      {"%hf", 1, "", vpr_error},
+	                      {"hf", 1, "", vpr_error},         {"%ld u", 1, "", vpr_error},
+	                      {"du", 1, "", vpr_error},         {"%C c", 65, "", vpr_error},
+	                      {"%S s", 0, "ab", vpr_error},     {"%jd", 1, "", vpr_error},
+	                      {"%zu", 1, "", vpr_error},        {"%'d", 1234, "", vpr_error},
+	                      {"%Id", 1, "", vpr_error}};
+	check(cases);
+}
 
 // Flag combinations and sizes whose result the C library leaves undefined
 // or that could not be shown whole.
-INSTANTIATE_TEST_SUITE_P(
-        UndefinedOrTooWide, Refused,
-        testing::Values(Case{"%#d", 1, "", vpr_error}, Case{"%#lu", 1, "", vpr_error},
-                        Case{"%05c", 65, "", vpr_error}, Case{"%.2c", 65, "", vpr_error},
-                        Case{"%#c", 65, "", vpr_error}, Case{"%#s", 0, "ab", vpr_error},
-                        Case{"%010s", 0, "ab", vpr_error}, Case{"%1000d", 1, "", vpr_error},
-                        Case{"%.1000lf", 1, "", vpr_error}, Case{"%999d", 1, "", vpr_error},
-                        Case{"%.999lf", 1e308, "", vpr_error},
-                        Case{"%.300lf", 1e308, "", vpr_error}));
-
-class Kept : public testing::TestWithParam<Case> {};
-
-TEST_P(Kept, ShowsTheDocumentedText)
+TEST(Refused, UndefinedOrTooWide)
 {
-	EXPECT_EQ(show(GetParam()), GetParam().out);
+	const Case cases[] = {{"%#d", 1, "", vpr_error},         {"%#lu", 1, "", vpr_error},
+	                      {"%05c", 65, "", vpr_error},       {"%.2c", 65, "", vpr_error},
+	                      {"%#c", 65, "", vpr_error},        {"%#s", 0, "ab", vpr_error},
+	                      {"%010s", 0, "ab", vpr_error},     {"%1000d", 1, "", vpr_error},
+	                      {"%.1000lf", 1, "", vpr_error},    {"%999d", 1, "", vpr_error},
+	                      {"%.999lf", 1e308, "", vpr_error}, {"%.300lf", 1e308, "", vpr_error}};
+	check(cases);
 }
 
 // Every "%" specification of the documented tables, with its result.
-INSTANTIATE_TEST_SUITE_P(
-        Documented, Kept,
-        testing::Values(Case{"%8d", 1234, "", "    1,234"}, Case{"%-8d", 1234, "", "1,234    "},
-                        Case{"%8.3lf\n", 1234.5678, "", "1,234.568\n"},
-                        Case{"%8.3lf", 2.5, "", "   2.500"},
-                        Case{"%10.2le\n", 12345, "", "12.345 E3\n"}, Case{"%c", 65, "", "A"},
-                        Case{"%20s", 0, "abc", "                 abc"}, Case{"%hd", 100, "", "100"},
-                        Case{"%hd", -56, "", "-56"}, Case{"%5d", 14, "", "   14"},
-                        Case{"%ld\n", -1234567, "", "-1,234,567\n"},
-                        Case{"%8.3f", 3.14159, "", "   3.142"},
-                        Case{"%10.4lf\n", 1.0 / 3, "", "    0.3333\n"},
-                        Case{"%d m", 1234, "", "1,234 m"}, Case{"%lf\n", 112, "", "112.000000\n"}));
+TEST(Kept, Documented)
+{
+	const Case cases[] = {{"%8d", 1234, "", "    1,234"},
+	                      {"%-8d", 1234, "", "1,234    "},
+	                      {"%8.3lf\n", 1234.5678, "", "1,234.568\n"},
+	                      {"%8.3lf", 2.5, "", "   2.500"},
+	                      {"%10.2le\n", 12345, "", "12.345 E3\n"},
+	                      {"%c", 65, "", "A"},
+	                      {"%20s", 0, "abc", "                 abc"},
+	                      {"%hd", 100, "", "100"},
+	                      {"%hd", -56, "", "-56"},
+	                      {"%5d", 14, "", "   14"},
+	                      {"%ld\n", -1234567, "", "-1,234,567\n"},
+	                      {"%8.3f", 3.14159, "", "   3.142"},
+	                      {"%10.4lf\n", 1.0 / 3, "", "    0.3333\n"},
+	                      {"%d m", 1234, "", "1,234 m"},
+	                      {"%lf\n", 112, "", "112.000000\n"}};
+	check(cases);
+}
 
 // The size letters describe the kit's own widths: "lc" and "ls" are a
 // character and a text, "Lf" a double, "h" an 8-bit integer.
-INSTANTIATE_TEST_SUITE_P(
-        KitSizes, Kept,
-        testing::Values(Case{"%lc", 65, "", "A"}, Case{"%ls", 0, "abc", "abc"},
-                        Case{"%-6ls|", 0, "abc", "abc   |"}, Case{"%.2ls", 0, "abc", "ab"},
-                        Case{"%Lf", 2.5, "", "2.500000"},
-                        Case{"%Lf", 1e20, "", "100,000,000,000,000,000,000.000000"},
-                        Case{"%.3Lf", 1.0 / 3, "", "0.333"}, Case{"%Le", 12345, "", "12.345 E3"},
-                        Case{"%hhd", -56, "", "-56"}, Case{"%hu", 200, "", "200"},
-                        Case{"%hhu", 255, "", "255"},
-                        Case{"%lu", 4294967295.0, "", "4,294,967,295"},
-                        Case{"%Lu", 4294967295.0, "", "4,294,967,295"},
-                        Case{"%ld", -2147483648.0, "", "-2,147,483,648"},
-                        Case{"%lld", 70000, "", "70,000"}, Case{"%hld", 70000, "", "4,464"},
-                        Case{"%i", -12345, "", "-12,345"}, Case{"%u", 65535, "", "65,535"},
-                        Case{"%e", 12345, "", "12.345 E3"}, Case{"%G", 1e-5, "", "10 E-6"}));
+TEST(Kept, KitSizes)
+{
+	const Case cases[] = {{"%lc", 65, "", "A"},
+	                      {"%ls", 0, "abc", "abc"},
+	                      {"%-6ls|", 0, "abc", "abc   |"},
+	                      {"%.2ls", 0, "abc", "ab"},
+	                      {"%Lf", 2.5, "", "2.500000"},
+	                      {"%Lf", 1e20, "", "100,000,000,000,000,000,000.000000"},
+	                      {"%.3Lf", 1.0 / 3, "", "0.333"},
+	                      {"%Le", 12345, "", "12.345 E3"},
+	                      {"%hhd", -56, "", "-56"},
+	                      {"%hu", 200, "", "200"},
+	                      {"%hhu", 255, "", "255"},
+	                      {"%lu", 4294967295.0, "", "4,294,967,295"},
+	                      {"%Lu", 4294967295.0, "", "4,294,967,295"},
+	                      {"%ld", -2147483648.0, "", "-2,147,483,648"},
+	                      {"%lld", 70000, "", "70,000"},
+	                      {"%hld", 70000, "", "4,464"},
+	                      {"%i", -12345, "", "-12,345"},
+	                      {"%u", 65535, "", "65,535"},
+	                      {"%e", 12345, "", "12.345 E3"},
+	                      {"%G", 1e-5, "", "10 E-6"}};
+	check(cases);
+}
 
 // Flags, literal text and percent signs that stay safe.
-INSTANTIATE_TEST_SUITE_P(
-        FlagsAndText, Kept,
-        testing::Values(Case{"%+d", 5, "", "+5"}, Case{"% d", 5, "", " 5"},
-                        Case{"%05d", 42, "", "00,042"}, Case{"%-+ 0-8d|", 42, "", "+42     |"},
-                        Case{"%#.0lf", 3, "", "3."}, Case{"%+.2lf", 2.5, "", "+2.50"},
-                        Case{"%%%d%%", 5, "", "%5%"}, Case{"n = %d\n", 12, "", "n = 12\n"},
-                        Case{"%-5c|", 65, "", "A    |"}, Case{"%.0d", 0, "", ""},
-                        Case{"%lf", -1.0 / 0.0, "", "-inf"}, Case{"%LE", NAN, "", "NAN"}));
+TEST(Kept, FlagsAndText)
+{
+	const Case cases[] = {{"%+d", 5, "", "+5"},
+	                      {"% d", 5, "", " 5"},
+	                      {"%05d", 42, "", "00,042"},
+	                      {"%-+ 0-8d|", 42, "", "+42     |"},
+	                      {"%#.0lf", 3, "", "3."},
+	                      {"%+.2lf", 2.5, "", "+2.50"},
+	                      {"%%%d%%", 5, "", "%5%"},
+	                      {"n = %d\n", 12, "", "n = 12\n"},
+	                      {"%-5c|", 65, "", "A    |"},
+	                      {"%.0d", 0, "", ""},
+	                      {"%lf", -1.0 / 0.0, "", "-inf"},
+	                      {"%LE", NAN, "", "NAN"}};
+	check(cases);
+}
 
 TEST(SafeFormat, VinRefusesWithoutReading)
 {

@@ -77,9 +77,10 @@ const FloatRow floats[] = {
 TEST(Vdec, DoublePlaces)
 {
 	for (const DoubleRow &r : doubles) {
+		SCOPED_TRACE(testing::Message() << r.value << " " << r.spec);
 		int got = -1;
 		std::string out = Console::capture([&] { got = valio::vdec(&r.value, r.spec); });
-		EXPECT_EQ(got, r.places) << r.value << " " << r.spec;
+		EXPECT_EQ(got, r.places);
 		EXPECT_EQ(out, "");
 	}
 }
@@ -87,9 +88,10 @@ TEST(Vdec, DoublePlaces)
 TEST(Vdec, FloatPlaces)
 {
 	for (const FloatRow &r : floats) {
+		SCOPED_TRACE(testing::Message() << r.value << " " << r.spec);
 		// Only the four bytes of a float are there to read.
 		float value = r.value;
-		EXPECT_EQ(valio::vdec(&value, r.spec), r.places) << r.value << " " << r.spec;
+		EXPECT_EQ(valio::vdec(&value, r.spec), r.places);
 	}
 }
 
@@ -100,14 +102,18 @@ TEST(Vdec, NotFiniteGivesNoPlaces)
 	                    std::numeric_limits<double>::quiet_NaN(),
 	                    -std::numeric_limits<double>::quiet_NaN()};
 	for (double v : d)
-		for (const char *spec : {"lf", "le", "lg", "lE", "lG", "lF"})
-			EXPECT_EQ(valio::vdec(&v, spec), 0) << v << " " << spec;
+		for (const char *spec : {"lf", "le", "lg", "lE", "lG", "lF"}) {
+			SCOPED_TRACE(testing::Message() << v << " " << spec);
+			EXPECT_EQ(valio::vdec(&v, spec), 0);
+		}
 	const float f[] = {std::numeric_limits<float>::infinity(),
 	                   -std::numeric_limits<float>::infinity(),
 	                   std::numeric_limits<float>::quiet_NaN()};
 	for (float v : f)
-		for (const char *spec : {"f", "e", "g"})
-			EXPECT_EQ(valio::vdec(&v, spec), 0) << v << " " << spec;
+		for (const char *spec : {"f", "e", "g"}) {
+			SCOPED_TRACE(testing::Message() << v << " " << spec);
+			EXPECT_EQ(valio::vdec(&v, spec), 0);
+		}
 }
 
 } // namespace

@@ -12,42 +12,22 @@
 #include <string>
 
 #include "console.h"
-#include "kit.h"
 #include "valio/valio.h"
+#include "value.h"
 #include "vcode.h"
 
 namespace {
 
-// The destination, with guard bytes around whatever the code stores.
-struct Slot {
-	alignas(8) unsigned char b[48];
-
-	Slot() { memset(b, 0xA5, sizeof b); }
-	template <class T> explicit Slot(T v) : Slot() { memcpy(b, &v, sizeof v); }
-	template <class T> T as() const
-	{
-		T v;
-		memcpy(&v, b, sizeof v);
-		return v;
-	}
-	// Nothing written past the first n bytes.
-	bool untouched_after(size_t n) const
-	{
-		for (size_t i = n; i < sizeof b; ++i)
-			if (b[i] != 0xA5)
-				return false;
-		return true;
-	}
-};
-
 struct Asked {
 	std::string out;
 	std::string rest;
-	Slot slot;
+	tv::Value slot;
 };
 
+// One vin() call on a fresh console: what it wrote, what it stored, and
+// what of standard input it left.
 Asked ask(const std::string &input, const char *spec, double def, const char *unit = "",
-          Slot slot = Slot(), const char *prompt = "Q")
+          tv::Value slot = tv::Value(), const char *prompt = "Q")
 {
 	Asked a;
 	a.slot = slot;
@@ -58,28 +38,13 @@ Asked ask(const std::string &input, const char *spec, double def, const char *un
 	return a;
 }
 
-// The stored value as a 64-bit integer, read as the type of the code.
-int64_t stored(const Slot &s, int8_t code)
-{
-	switch (code) {
-	case 0: return s.as<char>();
-	case 2: return s.as<int8_t>();
-	case 3: return s.as<uint8_t>();
-	case 4: return s.as<int16_t>();
-	case 5: return s.as<uint16_t>();
-	case 6: return s.as<int32_t>();
-	case 7: return s.as<uint32_t>();
-	default: return INT64_MIN;
-	}
-}
-
 TEST(Vin, Question)
 {
-	Asked a = ask("", "d", 14.0, "", Slot(), "Number of divisions");
+	Asked a = ask("", "d", 14.0, "", tv::Value(), "Number of divisions");
 	EXPECT_EQ(a.out, "Number of divisions [14] ? ");
-	a = ask("", "lf", 2.5, "mm", Slot(), "Length");
+	a = ask("", "lf", 2.5, "mm", tv::Value(), "Length");
 	EXPECT_EQ(a.out, "Length [2.5 mm] ? ");
-	a = ask("", "lf", 112.0, "", Slot(), "Diameter of mounting circle");
+	a = ask("", "lf", 112.0, "", tv::Value(), "Diameter of mounting circle");
 	EXPECT_EQ(a.out, "Diameter of mounting circle [112] ? ");
 	a = ask("", "ld", 1234567, "steps");
 	EXPECT_EQ(a.out, "Q [1,234,567 steps] ? ");
@@ -89,15 +54,26 @@ TEST(Vin, Question)
 	EXPECT_EQ(a.out, "Q [1,234.5 sq. ft] ? ");
 	a = ask("", "lf feet", 2.5, "");
 	EXPECT_EQ(a.out, "Q [2.5 feet] ? ");
-	a = ask("", "%5d", 14, "", Slot(), "Count");
+	a = ask("", "%5d", 14, "", tv::Value(), "Count");
 	EXPECT_EQ(a.out, "Count [   14] ? ");
-	a = ask("", "c", 'y', "", Slot(), "Again");
+	a = ask("", "c", 'y', "", tv::Value(), "Again");
 	EXPECT_EQ(a.out, "Again [y] ? ");
+	// A default whose text is empty still makes a question, and an empty
+	// answer stores it.
+	a = ask("\n", "%.0d", 0);
+	EXPECT_EQ(a.out, "Q [] ? ");
+	EXPECT_EQ(a.slot.as<int16_t>(), 0);
+	a = ask("\n", "%.0u", 0, "mm");
+	EXPECT_EQ(a.out, "Q [ mm] ? ");
+	EXPECT_EQ(a.slot.as<uint16_t>(), 0);
+	a = ask("5\n", "%.0u", 0);
+	EXPECT_EQ(a.out, "Q [] ? ");
+	EXPECT_EQ(a.slot.as<uint16_t>(), 5);
 	// A character 0 shows as nothing: the kit never writes a NUL byte.
 	a = ask("", "c", 0, "");
 	EXPECT_EQ(a.out, "Q [] ? ");
 	// The prompt is written as it is, never read as a format.
-	a = ask("", "d", 1, "", Slot(), "100% %s");
+	a = ask("", "d", 1, "", tv::Value(), "100% %s");
 	EXPECT_EQ(a.out, "100% %s [1] ? ");
 }
 
@@ -114,13 +90,12 @@ void check_ints(const IntRow *rows, size_t n)
 {
 	for (size_t i = 0; i < n; ++i) {
 		const IntRow &r = rows[i];
+		SCOPED_TRACE(testing::Message() << r.spec << " [" << r.line << "]");
 		int8_t code = valio::vcode(r.spec);
-		std::string input = std::string(r.line) + "next\n";
-		Asked a = ask(input, r.spec, r.def);
-		EXPECT_EQ(stored(a.slot, code), r.value) << r.spec << " [" << r.line << "]";
-		EXPECT_TRUE(a.slot.untouched_after(valio::vsize(code)))
-		        << r.spec << " [" << r.line << "]";
-		EXPECT_EQ(a.rest, "next\n") << r.spec << " [" << r.line << "]";
+		Asked a = ask(std::string(r.line) + "next\n", r.spec, r.def);
+		EXPECT_EQ(a.slot.integer(code), r.value);
+		EXPECT_TRUE(a.slot.untouched_after(tv::width(code)));
+		EXPECT_EQ(a.rest, "next\n");
 	}
 }
 
@@ -237,15 +212,19 @@ TEST(Vin, IntegerDefaults)
 	        {"ld", -0.5, "0", 0},
 	        {"ld", 1e18, "-1,486,618,624", -1486618624},
 	        {"lu", -9e18, "494,665,728", 494665728},
+	        // From 2^63 on the low 32 bits are still those of the integer.
+	        {"lu", 1e19, "2,313,682,944", 2313682944},
+	        {"ld", 1e19, "-1,981,284,352", -1981284352},
 	        {"c", 65.0, "A", 'A'},
 	        {"c", 321.0, "A", 'A'},
 	};
 	for (const Row &r : rows) {
+		SCOPED_TRACE(testing::Message() << r.spec << " " << r.def);
 		int8_t code = valio::vcode(r.spec);
 		Asked a = ask("", r.spec, r.def);
-		EXPECT_EQ(a.out, std::string("Q [") + r.shown + "] ? ") << r.spec << " " << r.def;
-		EXPECT_EQ(stored(a.slot, code), r.value) << r.spec << " " << r.def;
-		EXPECT_TRUE(a.slot.untouched_after(valio::vsize(code))) << r.spec;
+		EXPECT_EQ(a.out, std::string("Q [") + r.shown + "] ? ");
+		EXPECT_EQ(a.slot.integer(code), r.value);
+		EXPECT_TRUE(a.slot.untouched_after(tv::width(code)));
 	}
 }
 
@@ -309,15 +288,16 @@ TEST(Vin, RealLines)
 	        {"f", 1, "1e-50\n", 0},
 	};
 	for (const RealRow &r : rows) {
+		SCOPED_TRACE(testing::Message() << r.spec << " [" << r.line << "]");
 		Asked a = ask(std::string(r.line) + "next\n", r.spec, r.def);
 		if (valio::vcode(r.spec) == 8) {
 			float want = static_cast<float>(r.value);
-			EXPECT_EQ(a.slot.as<float>(), want) << r.spec << " [" << r.line << "]";
-			EXPECT_TRUE(a.slot.untouched_after(4)) << r.spec << " [" << r.line << "]";
+			EXPECT_EQ(a.slot.as<float>(), want);
+			EXPECT_TRUE(a.slot.untouched_after(4));
 		} else {
-			EXPECT_EQ(a.slot.as<double>(), r.value) << r.spec << " [" << r.line << "]";
+			EXPECT_EQ(a.slot.as<double>(), r.value);
 		}
-		EXPECT_EQ(a.rest, "next\n") << r.spec << " [" << r.line << "]";
+		EXPECT_EQ(a.rest, "next\n");
 	}
 }
 
@@ -354,28 +334,26 @@ TEST(Vin, FloatRoundedOnceFromTheText)
 
 TEST(Vin, Text)
 {
-	char abc[40] = "abc";
-	Slot s;
-	memcpy(s.b, abc, sizeof abc);
+	const tv::Value s = tv::Value::text("abc");
 	Asked a = ask("\n", "s", 5, "mm", s);
 	EXPECT_EQ(a.out, "Q [abc] ? ");
-	EXPECT_STREQ(reinterpret_cast<const char *>(a.slot.b), "abc");
+	EXPECT_STREQ(a.slot.str(), "abc");
 	a = ask("xyz\nnext\n", "s", 5, "", s);
-	EXPECT_STREQ(reinterpret_cast<const char *>(a.slot.b), "xyz");
+	EXPECT_STREQ(a.slot.str(), "xyz");
 	EXPECT_EQ(a.rest, "next\n");
 	a = ask("  \n", "s", 5, "", s);
-	EXPECT_STREQ(reinterpret_cast<const char *>(a.slot.b), "  ");
+	EXPECT_STREQ(a.slot.str(), "  ");
 	a = ask("", "%20s", 5, "", s);
 	EXPECT_EQ(a.out, "Q [abc] ? ");
-	EXPECT_STREQ(reinterpret_cast<const char *>(a.slot.b), "abc");
+	EXPECT_STREQ(a.slot.str(), "abc");
 
 	std::string longest(39, 'w');
 	a = ask(longest + "\nnext\n", "s", 0, "", s);
-	EXPECT_EQ(std::string(reinterpret_cast<const char *>(a.slot.b)), longest);
+	EXPECT_EQ(std::string(a.slot.str()), longest);
 	EXPECT_TRUE(a.slot.untouched_after(40));
 	EXPECT_EQ(a.rest, "next\n");
 	a = ask(longest + "w\nnext\n", "s", 0, "", s);
-	EXPECT_STREQ(reinterpret_cast<const char *>(a.slot.b), "abc");
+	EXPECT_STREQ(a.slot.str(), "abc");
 	EXPECT_EQ(a.rest, "next\n");
 }
 
@@ -392,39 +370,56 @@ TEST(Vin, NewlineInTheSpecification)
 TEST(Vin, CannotClassify)
 {
 	for (const char *spec : {"x", "", "hx"}) {
-		Asked a = ask("12\nmore\n", spec, 14, "mm", Slot(int16_t{77}));
-		EXPECT_EQ(a.out, "Q [cf ERROR\nVIN ERROR\n") << spec;
-		EXPECT_EQ(a.rest, "12\nmore\n") << spec;
-		EXPECT_EQ(a.slot.as<int16_t>(), 77) << spec;
-		EXPECT_TRUE(a.slot.untouched_after(2)) << spec;
+		SCOPED_TRACE(spec);
+		Asked a = ask("12\nmore\n", spec, 14, "mm", tv::Value::of(int16_t{77}));
+		EXPECT_EQ(a.out, "Q [cf ERROR\nVIN ERROR\n");
+		EXPECT_EQ(a.rest, "12\nmore\n");
+		EXPECT_EQ(a.slot.as<int16_t>(), 77);
+		EXPECT_TRUE(a.slot.untouched_after(2));
 	}
 }
 
 TEST(Vin, TooLongToUse)
 {
-	// A specification or a unit beyond 63 characters: nothing is read.
-	std::string spec(64, ' ');
-	spec[0] = 'd';
-	std::string unit(64, 'u');
-	Asked a = ask("12\n", spec.c_str(), 14, "", Slot(int16_t{77}));
-	EXPECT_EQ(a.out, "Q [VIN ERROR\n");
-	EXPECT_EQ(a.rest, "12\n");
-	EXPECT_EQ(a.slot.as<int16_t>(), 77);
-	a = ask("12\n", "d", 14, unit.c_str(), Slot(int16_t{77}));
-	EXPECT_EQ(a.out, "Q [VIN ERROR\n");
-	EXPECT_EQ(a.rest, "12\n");
-	EXPECT_EQ(a.slot.as<int16_t>(), 77);
-	// A caller's format whose text would not fit: refused before reading.
-	a = ask("12\n", "%999d", 14, "", Slot(int16_t{77}));
-	EXPECT_EQ(a.out, "Q [VIN ERROR\n");
-	EXPECT_EQ(a.rest, "12\n");
-	EXPECT_EQ(a.slot.as<int16_t>(), 77);
-	EXPECT_TRUE(a.slot.untouched_after(2));
-	// At 63 characters both are used.
-	unit.pop_back();
-	a = ask("12\n", "d", 14, unit.c_str());
+	// A specification or a unit beyond 63 characters, or a caller's format
+	// whose text would not fit: refused before anything is read, and the
+	// destination keeps its value.
+	struct Row {
+		std::string spec;
+		std::string unit;
+		tv::Value before;
+		size_t width;
+	};
+	const tv::Value n77 = tv::Value::of(int16_t{77});
+	const tv::Value abc = tv::Value::text("abc");
+	const Row rows[] = {
+	        {std::string("d").append(63, ' '), "", n77, 2},
+	        {"d", std::string(64, 'u'), n77, 2},
+	        {"%999d", "", n77, 2},
+	        {std::string("s").append(63, ' '), "", abc, 40},
+	};
+	for (const Row &r : rows) {
+		SCOPED_TRACE(testing::Message() << "[" << r.spec << "] [" << r.unit << "]");
+		Asked a = ask("12\n", r.spec.c_str(), 14, r.unit.c_str(), r.before);
+		EXPECT_EQ(a.out, "Q [VIN ERROR\n");
+		EXPECT_EQ(a.rest, "12\n");
+		EXPECT_EQ(memcmp(a.slot.b, r.before.b, r.width), 0);
+		EXPECT_TRUE(a.slot.untouched_after(r.width));
+	}
+
+	// At 63 characters each is used.
+	std::string unit(63, 'u');
+	Asked a = ask("12\n", "d", 14, unit.c_str());
 	EXPECT_EQ(a.out, "Q [14 " + unit + "] ? ");
 	EXPECT_EQ(a.slot.as<int16_t>(), 12);
+	std::string d63 = std::string("d").append(62, ' ');
+	a = ask("12\n", d63.c_str(), 14);
+	EXPECT_EQ(a.out, std::string("Q [14").append(62, ' ') + "] ? ");
+	EXPECT_EQ(a.slot.as<int16_t>(), 12);
+	std::string s63 = std::string("s").append(62, ' ');
+	a = ask("xyz\n", s63.c_str(), 0, "", abc);
+	EXPECT_EQ(a.out, "Q [abc] ? ");
+	EXPECT_STREQ(a.slot.str(), "xyz");
 }
 
 TEST(Vin, EndOfInputStoresDefaults)
@@ -438,15 +433,13 @@ TEST(Vin, EndOfInputStoresDefaults)
 	                    {"d", 14, 14},          {"u", -1, 65535}, {"ld", -7, -7},
 	                    {"lu", 3e9, 3000000000}};
 	for (const Row &r : rows) {
-		Asked a = ask("", r.spec, r.def);
-		EXPECT_EQ(stored(a.slot, valio::vcode(r.spec)), r.value) << r.spec;
+		SCOPED_TRACE(r.spec);
+		EXPECT_EQ(ask("", r.spec, r.def).slot.integer(valio::vcode(r.spec)), r.value);
 	}
 	EXPECT_EQ(ask("", "lf", 112).slot.as<double>(), 112.0);
 	EXPECT_EQ(ask("", "f", 0.1).slot.as<float>(), 0.1f);
-	char abc[40] = "abc";
-	Slot s;
-	memcpy(s.b, abc, sizeof abc);
-	EXPECT_STREQ(reinterpret_cast<const char *>(ask("", "s", 0, "", s).slot.b), "abc");
+	const tv::Value s = tv::Value::text("abc");
+	EXPECT_STREQ(ask("", "s", 0, "", s).slot.str(), "abc");
 
 	// Nothing is echoed, so the questions follow one another on one line.
 	int16_t n = 0;
@@ -466,11 +459,9 @@ TEST(Vin, LastLineWithoutNewline)
 	EXPECT_EQ(a.slot.as<int16_t>(), 12);
 	a = ask("2.5", "lf", 1);
 	EXPECT_EQ(a.slot.as<double>(), 2.5);
-	char abc[40] = "abc";
-	Slot s;
-	memcpy(s.b, abc, sizeof abc);
+	const tv::Value s = tv::Value::text("abc");
 	a = ask("xyz", "s", 0, "", s);
-	EXPECT_STREQ(reinterpret_cast<const char *>(a.slot.b), "xyz");
+	EXPECT_STREQ(a.slot.str(), "xyz");
 }
 
 TEST(Vin, LongLineRefusedWhole)
@@ -508,121 +499,6 @@ TEST(Vin, LongLineRefusedWhole)
 	EXPECT_EQ(a.rest, "next\n");
 	a = ask(std::string("1").append(38, '0') + "\n", "lf", 7);
 	EXPECT_EQ(a.slot.as<double>(), 1e38);
-}
-
-// The pure routines behind vin.
-TEST(Vscan, Table)
-{
-	struct Row {
-		const char *line;
-		int8_t code;
-		bool ok;
-		int64_t value;
-	};
-	const Row rows[] = {
-	        {"", 0, false, 0},
-	        {" ", 0, true, ' '},
-	        {"", 4, false, 0},
-	        {"7x", 4, true, 7},
-	        {"-", 4, false, 0},
-	        {"+", 7, false, 0},
-	        {"40000", 4, true, -25536},
-	        {"-1", 5, true, 65535},
-	        {"-1", 3, true, 255},
-	        {"300", 2, true, 44},
-	        {"0x10", 6, true, 0},
-	        {"inf", 6, false, 0},
-	        {"\t\v\f\r 9", 7, true, 9},
-	        {"\b9", 7, false, 0},
-	        {"99999999999999999999999", 7, true, 4135583743},
-	};
-	for (const Row &r : rows) {
-		Slot s;
-		bool ok = valio::vscan(r.line, strlen(r.line), s.b, r.code);
-		EXPECT_EQ(ok, r.ok) << "[" << r.line << "] " << int(r.code);
-		if (r.ok) {
-			EXPECT_EQ(stored(s, r.code), r.value)
-			        << "[" << r.line << "] " << int(r.code);
-		}
-		EXPECT_TRUE(s.untouched_after(r.ok ? valio::vsize(r.code) : 0)) << r.line;
-	}
-}
-
-TEST(Vscan, StopsAtTheGivenLength)
-{
-	// Only the first len characters are the line.
-	Slot s;
-	ASSERT_TRUE(valio::vscan("12345", 2, s.b, 4));
-	EXPECT_EQ(s.as<int16_t>(), 12);
-	ASSERT_TRUE(valio::vscan("2.5e3", 3, s.b, 9));
-	EXPECT_EQ(s.as<double>(), 2.5);
-	ASSERT_TRUE(valio::vscan("2.5e3", 4, s.b, 9));
-	EXPECT_EQ(s.as<double>(), 2.5);
-}
-
-TEST(Vdefault, Table)
-{
-	struct Row {
-		int8_t code;
-		double def;
-		int64_t value;
-	};
-	const Row rows[] = {
-	        {0, 65.0, 'A'},
-	        {0, 65.9, 'A'},
-	        {2, 300.0, 44},
-	        {3, 300.0, 44},
-	        {2, 200.0, -56},
-	        {3, 200.0, 200},
-	        {3, -1.0, 255},
-	        {4, 2.9, 2},
-	        {4, -2.9, -2},
-	        {4, 70000.0, 4464},
-	        {5, 70000.0, 4464},
-	        {5, -1.0, 65535},
-	        {6, 3e9, -1294967296},
-	        {7, 3e9, 3000000000},
-	        {7, -1.0, 4294967295},
-	        {6, 4294967296.0 * 3 + 5, 5},
-	        {6, -4294967296.0 * 3 - 5, -5},
-	        {4, 9.2e18, 0}, // a multiple of 2^19
-	        {6, 1e18, -1486618624},
-	        {7, -9e18, 494665728},
-	};
-	for (const Row &r : rows) {
-		Slot s;
-		valio::vdefault(s.b, r.code, r.def);
-		EXPECT_EQ(stored(s, r.code), r.value) << int(r.code) << " " << r.def;
-		EXPECT_TRUE(s.untouched_after(valio::vsize(r.code))) << int(r.code) << " " << r.def;
-	}
-	struct FloatRow {
-		double def;
-		float value;
-	};
-	const float inf = std::numeric_limits<float>::infinity();
-	const FloatRow floats[] = {
-	        {0.1, 0.1f},
-	        {-2.9, -2.9f},
-	        {FLT_MAX, FLT_MAX},
-	        {nextafter(0x1.ffffffp127, 0.0), FLT_MAX}, // below half a unit above
-	        {0x1.ffffffp127, inf},                     // the tie goes to the even one
-	        {-0x1.ffffffp127, -inf},
-	        {1e39, inf},
-	        {1e-50, 0.0f},
-	        {DBL_MAX, inf},
-	};
-	for (const FloatRow &r : floats) {
-		Slot s;
-		valio::vdefault(s.b, 8, r.def);
-		EXPECT_EQ(s.as<float>(), r.value) << r.def;
-		EXPECT_TRUE(s.untouched_after(4)) << r.def;
-	}
-	Slot f, d;
-	valio::vdefault(f.b, 8, 0.1);
-	EXPECT_EQ(f.as<float>(), 0.1f);
-	EXPECT_TRUE(f.untouched_after(4));
-	valio::vdefault(d.b, 9, 0.1);
-	EXPECT_EQ(d.as<double>(), 0.1);
 }
 
 } // namespace

@@ -10,31 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "chars.h"
 #include "kit.h"
 #include "valio/valio.h"
+#include "value.h"
 
 namespace {
-
-bool digit(char c)
-{
-	return c >= '0' && c <= '9';
-}
-
-// The display's separator pass as it reads, run on a finished text: from
-// two left of the last digit, a separator wherever a digit stands to the
-// left, every third place.
-std::string grouped(std::string t)
-{
-	size_t i = t.size();
-	while (i > 0 && !digit(t[i - 1]))
-		--i;
-	if (i == 0)
-		return t;
-	for (ptrdiff_t p = static_cast<ptrdiff_t>(i) - 3; p > 0; p -= 3)
-		if (digit(t[static_cast<size_t>(p) - 1]))
-			t.insert(static_cast<size_t>(p), 1, ',');
-	return t;
-}
 
 // What the kit must show for an integer of the code: the C library's text
 // for the directive with the argument type it has for the width, grouped
@@ -50,22 +31,14 @@ std::string expected(const std::string &dir, char conv, int8_t code, int64_t v)
 		snprintf(buf, sizeof buf, f.c_str(), static_cast<long>(v));
 	else
 		snprintf(buf, sizeof buf, f.c_str(), static_cast<int>(v));
-	return code >= 4 ? grouped(buf) : std::string(buf);
+	return code >= 4 ? tc::separated(buf) : std::string(buf);
 }
 
 std::string shown(const std::string &spec, int8_t code, int64_t v)
 {
-	valio::vslot slot;
-	switch (code) {
-	case 2: slot.i8 = static_cast<int8_t>(v); break;
-	case 3: slot.u8 = static_cast<uint8_t>(v); break;
-	case 4: slot.i16 = static_cast<int16_t>(v); break;
-	case 5: slot.u16 = static_cast<uint16_t>(v); break;
-	case 6: slot.i32 = static_cast<int32_t>(v); break;
-	default: slot.u32 = static_cast<uint32_t>(v); break;
-	}
+	tv::Value slot(code, static_cast<double>(v));
 	char buf[valio::VTEXT];
-	int n = valio::vtext(buf, sizeof buf, &slot, spec.c_str(), code);
+	int n = valio::vtext(buf, sizeof buf, slot.b, spec.c_str(), code);
 	return n < 0 ? "(refused)" : std::string(buf, static_cast<size_t>(n));
 }
 

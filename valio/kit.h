@@ -1,5 +1,5 @@
 // Routines shared inside the kit.  They compute, classify, parse or format
-// into a caller's buffer; only vin() and vpr() touch the console.
+// into a caller's buffer; only vfin() and vfpr() touch a stream.
 #ifndef VALIO_KIT_H
 #define VALIO_KIT_H
 
@@ -15,6 +15,12 @@ namespace valio {
 // Plain searches over short texts.  They are written out here because every
 // C library routine a program calls costs it a symbol lookup at the first
 // call, more than these loops cost in a whole dialogue.
+// A decimal digit, 0 to 9 only, whatever the locale.
+inline bool vdigit(char c)
+{
+	return static_cast<unsigned char>(c - '0') < 10;
+}
+
 inline const char *vchr(const char *s, char c)
 {
 	for (; *s; ++s)
@@ -163,13 +169,14 @@ double vstod(const char *s);
 float vstof(const char *s);
 int vsnr(char *buf, size_t cap, const char *fmt, double v);
 int vtext(char *buf, size_t cap, const void *value, const char *spec, int8_t code);
-void vput(const char *s);
-void vshow(const char *text, size_t len, const char *spec);
+int vform(char *buf, size_t cap, const void *value, const char *spec, int8_t code);
+int8_t vcf(FILE *out, const char *spec);
+bool vfits(int8_t code, int8_t type, size_t size);
 float vfloat(double x);
 uint32_t vlow(double x);
 void vdefault(void *tmp, int8_t code, double def);
 bool vscan(const char *line, size_t len, void *dest, int8_t code);
-size_t vline(FILE *in, char *buf, size_t cap);
+size_t vline(FILE *in, char *buf, size_t cap, bool *ended = nullptr);
 
 } // namespace valio
 

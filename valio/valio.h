@@ -43,14 +43,44 @@
  *                    that cannot be used writes the line "VIN ERROR" and
  *                    reads nothing.
  *
- * Specifications and units hold at most 63 characters.  Numbers are written
- * and read with "." and "," whatever LC_NUMERIC the program has set with
- * setlocale.  Nothing is allocated and no state is kept between calls.
+ *   vfmt(buf, cap, name, value, spec)
+ *                    writes into buf exactly what vpr would write, and a
+ *                    terminator, and returns the count; -1 with buf holding
+ *                    "" (when cap > 0) where vpr would write its error line
+ *                    or the text does not fit in cap.  Writes to no stream.
+ *
+ *   vfpr(out, name, value, spec)
+ *                    vpr on the stream out: the count of bytes written, or
+ *                    -1 after the error line or when a write failed.
+ *
+ *   vfin(in, out, prompt, value, spec, def, unit)
+ *                    vin asking on out and reading from in (out is flushed
+ *                    first): 1 when the line gave the value, 0 when it held
+ *                    none and the default was stored, EOF when input ended
+ *                    or failed before any character (default stored), -2
+ *                    when the call was refused with the error line and
+ *                    nothing was read or stored.
+ *
+ *   VIN(prompt, var, spec, def, unit), VPR(name, var, spec)   (C11)
+ *                    vfin and vfpr on stdin and stdout for the variable
+ *                    itself: its type and size go along (vtin, vtpr), and a
+ *                    specification whose code does not fit them is refused
+ *                    with the error line.  With GCC or Clang a constant
+ *                    specification that does not fit also gives a warning
+ *                    while compiling.
+ *
+ * Every line these routines write, the error lines included, goes to their
+ * own output stream.  Specifications and units hold at most 63 characters.
+ * Numbers are written and read with "." and "," whatever LC_NUMERIC the
+ * program has set with setlocale.  Nothing is allocated and no state is
+ * kept between calls.
  */
 #ifndef VALIO_H
 #define VALIO_H
 
+#include <stddef.h>
 #include <stdint.h>
+#include <stdio.h>
 
 /* VALIO_API marks the kit's public routines, the only symbols that the
  * shared library exports: the kit is built with hidden symbols otherwise.
@@ -71,8 +101,89 @@ VALIO_API void vin(const char *prompt, void *value, const char *spec, double def
 VALIO_API void vpr(const char *name, const void *value, const char *spec);
 VALIO_API int8_t cf(const char *spec);
 
+VALIO_API int vfmt(char *buf, size_t cap, const char *name, const void *value, const char *spec);
+VALIO_API int vfpr(FILE *out, const char *name, const void *value, const char *spec);
+VALIO_API int vfin(FILE *in, FILE *out, const char *prompt, void *value, const char *spec,
+                   double def, const char *unit);
+
+/* vfin and vfpr for a variable whose type (the value type code its C type
+ * stands for, as VALIO_TYPE gives it, or -1) and size are known: a
+ * specification whose code does not fit them is refused with the error
+ * line, "VIN ERROR" (after the prompt) or "vpr ERROR". */
+VALIO_API int vtin(FILE *in, FILE *out, const char *prompt, void *value, int8_t type, size_t size,
+                   const char *spec, double def, const char *unit);
+VALIO_API int vtpr(FILE *out, const char *name, const void *value, int8_t type, size_t size,
+                   const char *spec);
+
 #ifdef __cplusplus
 }
+#endif
+
+#if !defined(__cplusplus) && defined(__STDC_VERSION__) && __STDC_VERSION__ >= 201112L
+/* The value type code that a variable's C type stands for, -1 for none:
+ * a char array (or char pointer) is a text, whose size is checked apart;
+ * int is int32_t and long, 64 bits wide on most 64-bit systems, has none. */
+/* clang-format off */
+#define VALIO_TYPE(v)                                                                              \
+	_Generic((v), char: 0, char *: 1, const char *: 1, int8_t: 2, uint8_t: 3, int16_t: 4,      \
+	         uint16_t: 5, int32_t: 6, uint32_t: 7, float: 8, double: 9, default: -1)
+/* clang-format on */
+
+#if defined(__GNUC__) || defined(__clang__)
+/* The warning while compiling.  cf's classification once more, as a
+ * constant expression of __builtin_strchr, which GCC and Clang fold for a
+ * string literal at any optimisation level; for any other specification
+ * __builtin_constant_p is false and only the kit's own check applies. */
+#define VALIO_HAS_(s, c) (__builtin_strchr((s), (c)) != 0)
+#define VALIO_REAL_(s)                                                                             \
+	(VALIO_HAS_(s, 'e') || VALIO_HAS_(s, 'E') || VALIO_HAS_(s, 'f') || VALIO_HAS_(s, 'F') ||   \
+	 VALIO_HAS_(s, 'g') || VALIO_HAS_(s, 'G'))
+#define VALIO_BASE_(s)                                                                             \
+	(VALIO_REAL_(s)                             ? 8                                            \
+	 : VALIO_HAS_(s, 'u')                       ? 5                                            \
+	 : VALIO_HAS_(s, 'd') || VALIO_HAS_(s, 'i') ? 4                                            \
+	                                            : -1)
+#define VALIO_SHORT_(s) (VALIO_BASE_(s) - 2 * VALIO_HAS_(s, 'h'))
+#define VALIO_LONG_(s)                                                                             \
+	(VALIO_SHORT_(s) == 8                           ? 9                                        \
+	 : VALIO_SHORT_(s) >= 2 && VALIO_SHORT_(s) <= 6 ? VALIO_SHORT_(s) + 2                      \
+	 : VALIO_SHORT_(s) == -3                        ? -1                                       \
+	                                                : VALIO_SHORT_(s))
+#define VALIO_CODE_(s)                                                                             \
+	(VALIO_HAS_(s, 'c')                         ? 0                                            \
+	 : VALIO_HAS_(s, 's')                       ? 1                                            \
+	 : VALIO_HAS_(s, 'l') || VALIO_HAS_(s, 'L') ? VALIO_LONG_(s)                               \
+	                                            : VALIO_SHORT_(s))
+#define VALIO_FITS_(s, v)                                                                          \
+	(VALIO_CODE_(s) >= 0 && VALIO_CODE_(s) == VALIO_TYPE(v) &&                                 \
+	 (VALIO_TYPE(v) != 1 || sizeof(v) >= 40))
+/* Called only where the compiler sees a mismatch; kept as a real call so
+ * that the compiler reports it. */
+#ifdef __clang__
+#define VALIO_KEEP_ noinline
+#else
+#define VALIO_KEEP_ noipa
+#endif
+static void __attribute__((unused, VALIO_KEEP_,
+                           warning("VIN/VPR: the specification's value type code does not fit "
+                                   "the variable's type, so the call will be refused")))
+valio_mismatch(void)
+{
+	__asm__ __volatile__("");
+}
+#define VALIO_MISMATCH_(s, v) (__builtin_constant_p(VALIO_FITS_(s, v)) && !VALIO_FITS_(s, v))
+#define VALIO_CHECK_(s, v)    ((void)(VALIO_MISMATCH_(s, v) ? (valio_mismatch(), 0) : 0))
+#else
+#define VALIO_CHECK_(s, v) ((void)0)
+#endif
+
+/* Checked calls: the variable itself, not its address. */
+#define VIN(prompt, var, spec, def, unit)                                                          \
+	(VALIO_CHECK_(spec, var), vtin(stdin, stdout, (prompt), &(var), VALIO_TYPE(var),           \
+	                               sizeof(var), (spec), (def), (unit)))
+#define VPR(name, var, spec)                                                                       \
+	(VALIO_CHECK_(spec, var),                                                                  \
+	 vtpr(stdout, (name), &(var), VALIO_TYPE(var), sizeof(var), (spec)))
 #endif
 
 #endif

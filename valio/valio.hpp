@@ -4,6 +4,9 @@
 //   int16_t n;
 //   valio::ask<"d">("Number of divisions", n, 14.0);     // vin(..., &n, "d", 14.0, "")
 //   valio::show<"d\n">("n", n);                          // vpr("n", &n, "d\n")
+//   valio::format<"lf">(buf, sizeof buf, "d", d);       // vfmt(buf, sizeof buf, "d", &d, "lf")
+//   valio::fshow<"d\n">(stderr, "n", n);                // vfpr(stderr, "n", &n, "d\n")
+//   valio::fask<"d">(stdin, stderr, "N", n, 14.0);       // vfin(stdin, stderr, "N", &n, ...)
 //
 // The specification is classified by the same routine that cf() runs, and
 // its code must name the variable's type:
@@ -180,6 +183,43 @@ template <spec S, typename T>
 		vpr(name, &value, S.s);
 	else
 		check::refuse<S, T>();
+}
+
+// vfmt(buf, cap, name, &value, S): the text vpr() would write, into buf.
+template <spec S, typename T>
+[[gnu::always_inline]] inline int format(char *buf, size_t cap, const char *name, const T &value)
+{
+	if constexpr (fits<S, T>) {
+		return vfmt(buf, cap, name, &value, S.s);
+	} else {
+		check::refuse<S, T>();
+		return -1;
+	}
+}
+
+// vfpr(out, name, &value, S)
+template <spec S, typename T>
+[[gnu::always_inline]] inline int fshow(FILE *out, const char *name, const T &value)
+{
+	if constexpr (fits<S, T>) {
+		return vfpr(out, name, &value, S.s);
+	} else {
+		check::refuse<S, T>();
+		return -1;
+	}
+}
+
+// vfin(in, out, prompt, &value, S, def, unit)
+template <spec S, typename T>
+[[gnu::always_inline]] inline int fask(FILE *in, FILE *out, const char *prompt, T &value,
+                                       double def, const char *unit = "")
+{
+	if constexpr (fits<S, T>) {
+		return vfin(in, out, prompt, &value, S.s, def, unit);
+	} else {
+		check::refuse<S, T>();
+		return -2;
+	}
 }
 
 } // namespace valio

@@ -14,7 +14,7 @@ static bool plain(const char *s)
 static bool number(const char *&s, uint16_t *n)
 {
 	unsigned v = 0;
-	for (; *s >= '0' && *s <= '9'; ++s) {
+	for (; vdigit(*s); ++s) {
 		v = v * 10 + static_cast<unsigned>(*s - '0');
 		if (v > 999)
 			return false;

@@ -2,11 +2,6 @@
 
 namespace valio {
 
-static bool digit(char c)
-{
-	return c >= '0' && c <= '9';
-}
-
 // Appends the number text s[0, k) with thousands separators: counted from
 // three left of its last ".", or else from two left of its last digit, a
 // separator goes wherever a digit stands to the left.  The separators are
@@ -18,7 +13,7 @@ void vgroup(vbuf &b, const char *s, size_t k)
 		--i;
 	if (i == 0) {
 		i = k;
-		while (i > 0 && !digit(s[i - 1]))
+		while (i > 0 && !vdigit(s[i - 1]))
 			--i;
 		++i;
 	}
@@ -27,14 +22,14 @@ void vgroup(vbuf &b, const char *s, size_t k)
 	// covers the whole copy.
 	size_t commas = 0;
 	for (size_t p = i; p > 4; p -= 3)
-		commas += digit(s[p - 5]);
+		commas += vdigit(s[p - 5]);
 	if (!b.room(k + commas))
 		return;
 	char *w = b.p + b.n;
 	size_t q = i > 4 ? (i - 5) % 3 + 1 : k; // the lowest place, k for none
 	for (size_t j = 0; j < k; ++j) {
 		if (j == q && q + 4 <= i) {
-			if (digit(s[j - 1]))
+			if (vdigit(s[j - 1]))
 				*w++ = ',';
 			q += 3;
 		}

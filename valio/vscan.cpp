@@ -10,11 +10,6 @@ static bool blank(char c)
 	return c == ' ' || static_cast<unsigned char>(c - '\t') < 5;
 }
 
-static bool digit(char c)
-{
-	return static_cast<unsigned char>(c - '0') < 10;
-}
-
 // Converts a line as the kit reads numbers: leading blanks, an optional
 // sign, decimal digits; for reals an optional point with digits and an
 // optional exponent.  Whatever follows the number is ignored.  Integers wrap
@@ -40,7 +35,7 @@ bool vscan(const char *line, size_t len, void *dest, int8_t code)
 	if (s < end && (*s == '-' || *s == '+'))
 		++s;
 	const char *first = s;
-	while (s < end && digit(*s))
+	while (s < end && vdigit(*s))
 		++s;
 	size_t whole = static_cast<size_t>(s - first);
 
@@ -57,7 +52,7 @@ bool vscan(const char *line, size_t len, void *dest, int8_t code)
 	size_t frac = 0;
 	if (s < end && *s == '.') {
 		const char *f = ++s;
-		while (s < end && digit(*s))
+		while (s < end && vdigit(*s))
 			++s;
 		frac = static_cast<size_t>(s - f);
 	}
@@ -67,8 +62,8 @@ bool vscan(const char *line, size_t len, void *dest, int8_t code)
 		const char *e = s + 1;
 		if (e < end && (*e == '-' || *e == '+'))
 			++e;
-		if (e < end && digit(*e)) {
-			while (e < end && digit(*e))
+		if (e < end && vdigit(*e)) {
+			while (e < end && vdigit(*e))
 				++e;
 			s = e;
 		}

@@ -23,10 +23,10 @@ int vsnr(char *buf, size_t cap, const char *fmt, double v)
 	if (n < 0 || static_cast<size_t>(n) >= cap || !isfinite(v))
 		return n;
 	char *p = buf;
-	while (*p == ' ' || *p == '+' || *p == '-' || (*p >= '0' && *p <= '9'))
+	while (*p == ' ' || *p == '+' || *p == '-' || vdigit(*p))
 		++p;
 	char *r = p;
-	while (*r && *r != ' ' && *r != 'e' && *r != 'E' && !(*r >= '0' && *r <= '9'))
+	while (*r && *r != ' ' && *r != 'e' && *r != 'E' && !vdigit(*r))
 		++r;
 	if (r == p || (r == p + 1 && *p == '.'))
 		return n;

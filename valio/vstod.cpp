@@ -6,11 +6,6 @@ namespace valio {
 
 namespace {
 
-bool digit(char c)
-{
-	return c >= '0' && c <= '9';
-}
-
 // Significant digits kept: more than the 767 that can decide how a decimal
 // rounds to a double, so a longer text rounds as if it were kept whole.
 constexpr size_t keep = 800;
@@ -36,7 +31,7 @@ void plain(const char *s, char *t)
 			point = true;
 			continue;
 		}
-		if (!digit(*s))
+		if (!vdigit(*s))
 			break;
 		if (sig == 0 && *s == '0') {
 			if (point && exp > -far)
@@ -60,9 +55,9 @@ void plain(const char *s, char *t)
 		bool neg = *e == '-';
 		if (*e == '-' || *e == '+')
 			++e;
-		if (digit(*e)) {
+		if (vdigit(*e)) {
 			long long x = 0;
-			for (; digit(*e); ++e)
+			for (; vdigit(*e); ++e)
 				if (x < far)
 					x = x * 10 + (*e - '0');
 			exp += neg ? -x : x;
@@ -100,6 +95,62 @@ void plain(const char *s, char *t)
 // Sign, digits, a sticky digit, "e", exponent sign and digits, terminator.
 constexpr size_t cap = 1 + keep + 1 + 2 + 8 + 1;
 
+// The powers of ten that a double holds exactly; up to 1e10 a float does.
+constexpr double exact[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                            1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The common number texts, those of at most 19 significant digits that
+// make an integer m and a power of ten k such that m and 10^|k| are both
+// exact in the type: the value is then m * 10^k or m / 10^-k, one correctly
+// rounded operation, as the C library would round the text itself.  No
+// locale plays any part.  False for any other text.
+template <class T> bool fast(const char *s, T *out)
+{
+	constexpr uint64_t most = sizeof(T) == 4 ? uint64_t{1} << 24 : uint64_t{1} << 53;
+	constexpr int reach = sizeof(T) == 4 ? 10 : 22;
+	bool neg = *s == '-';
+	if (*s == '-' || *s == '+')
+		++s;
+	uint64_t m = 0;
+	int digits = 0, k = 0;
+	bool any = false, point = false;
+	for (;; ++s) {
+		if (*s == '.' && !point) {
+			point = true;
+			continue;
+		}
+		if (!vdigit(*s))
+			break;
+		any = true;
+		if (m || *s != '0') {
+			if (++digits > 19)
+				return false;
+			m = m * 10 + static_cast<uint64_t>(*s - '0');
+		}
+		k -= point;
+	}
+	if (!any)
+		return false;
+	if (*s == 'e' || *s == 'E') {
+		const char *e = s + 1;
+		bool minus = *e == '-';
+		if (*e == '-' || *e == '+')
+			++e;
+		int x = 0;
+		for (; vdigit(*e); ++e)
+			if (x < 1000)
+				x = x * 10 + (*e - '0');
+		k += minus ? -x : x;
+	}
+	if (m > most || k > reach || k < -reach)
+		return false;
+	T v = static_cast<T>(m);
+	T p = static_cast<T>(exact[k < 0 ? -k : k]);
+	v = k < 0 ? v / p : v * p;
+	*out = neg ? -v : v;
+	return true;
+}
+
 } // namespace
 
 // Text to real.  Every conversion of a number text into a real in the kit
@@ -108,6 +159,9 @@ constexpr size_t cap = 1 + keep + 1 + 2 + 8 + 1;
 // convention gives zero.
 double vstod(const char *s)
 {
+	double v;
+	if (fast(s, &v))
+		return v;
 	char t[cap];
 	plain(s, t);
 	return strtod(t, nullptr);
@@ -115,6 +169,9 @@ double vstod(const char *s)
 
 float vstof(const char *s)
 {
+	float v;
+	if (fast(s, &v))
+		return v;
 	char t[cap];
 	plain(s, t);
 	return strtof(t, nullptr);

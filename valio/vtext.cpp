@@ -66,13 +66,15 @@ int vtext(char *buf, size_t cap, const void *value, const char *spec, int8_t cod
 	vval v = vload(value, code);
 	switch (v.row->kind) {
 	case vkind::chr: {
+		// The text ends at a character 0, as a C string does: only the
+		// blanks of a field that stand before it are written.
 		char c = static_cast<char>(v.i);
-		vstr(b, d, &c, 1);
-		// The text ends at a character 0, as a C string does.
-		if (!c && b.ok()) {
-			b.n = vlen(b.p, b.n);
-			return static_cast<int>(b.n);
+		if (!c) {
+			if (!d.left && d.width > 1)
+				b.fill(' ', d.width - 1U);
+			return b.ok() ? static_cast<int>(b.n) : -1;
 		}
+		vstr(b, d, &c, 1);
 		break;
 	}
 	case vkind::text: vstr(b, d, v.s, vlen(v.s, d.hasprec ? d.prec : cap)); break;

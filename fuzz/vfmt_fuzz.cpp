@@ -1,0 +1,77 @@
+// vfmt's text of arbitrary value bytes under arbitrary specification text,
+// into a buffer of arbitrary capacity.  Input: two bytes giving the
+// capacity, one byte choosing the name, two bytes giving the value's
+// length, the value bytes, then the specification.  The buffer is a block
+// of exactly that capacity, so that any write beyond it is caught; what
+// vfmt gives must be what vfpr writes, or -1 and "" where vfpr writes its
+// error line or the text does not fit.
+#include <stdint.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include "kit.h"
+#include "valio.h"
+#include "vcode.h"
+
+static void check(bool ok, const char *what)
+{
+	if (!ok) {
+		fprintf(stderr, "invariant broken: %s\n", what);
+		abort();
+	}
+}
+
+static const char *const names[] = {"", "x", "Disk diameter", "100% %s %n",
+                                    "a name of some length, to fill small buffers"};
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+	if (size < 5)
+		return 0;
+	size_t cap = (data[0] | static_cast<size_t>(data[1]) << 8) % 1200;
+	const char *name = names[data[2] % (sizeof names / sizeof names[0])];
+	size_t n = (data[3] | static_cast<size_t>(data[4]) << 8) % 1024;
+	data += 5;
+	size -= 5;
+	if (n > size)
+		n = size;
+	size_t slen = strnlen(reinterpret_cast<const char *>(data + n), size - n);
+	char *spec = static_cast<char *>(malloc(slen + 1));
+	memcpy(spec, data + n, slen);
+	spec[slen] = 0;
+
+	int8_t code = valio::vcode(spec);
+	size_t vlen = code == 1 ? n + 1 : code >= 0 ? valio::vsize(code) : 1;
+	char *value = static_cast<char *>(calloc(vlen, 1));
+	memcpy(value, data, n < vlen ? n : vlen);
+	if (code == 1)
+		value[n] = 0;
+
+	// What vfpr writes, in a memory stream wide enough for every line.
+	static char shown[4096];
+	FILE *f = fmemopen(shown, sizeof shown, "w");
+	check(f != nullptr, "a memory stream");
+	int k = vfpr(f, name, value, spec);
+	long at = ftell(f);
+	fclose(f);
+	check(k == -1 || k == at, "vfpr counts what it writes");
+
+	char *buf = cap ? static_cast<char *>(malloc(cap)) : nullptr;
+	if (buf)
+		memset(buf, 'G', cap);
+	int len = vfmt(buf, cap, name, value, spec);
+	if (k >= 0 && static_cast<size_t>(k) < cap) {
+		check(len == k, "vfmt gives vfpr's count when the text fits");
+		check(memcmp(buf, shown, static_cast<size_t>(k)) == 0 && buf[k] == 0,
+		      "vfmt writes vfpr's bytes and a terminator");
+	} else {
+		check(len == -1, "vfmt refuses what vfpr refuses or what does not fit");
+		check(cap == 0 || buf[0] == 0, "a refused text leaves an empty buffer");
+	}
+
+	free(buf);
+	free(value);
+	free(spec);
+	return 0;
+}

@@ -1,0 +1,149 @@
+#define _POSIX_C_SOURCE 200809L
+/* VIN and VPR as a C11 program uses them: the results, the refusals, and
+ * the types that _Generic gives.  Prints each broken expectation and exits
+ * with 1. */
+#include <stdint.h>
+#include <stdio.h>
+#include <string.h>
+#include <unistd.h>
+
+#include "valio/valio.h"
+
+_Static_assert(VALIO_TYPE((char)0) == 0, "char");
+_Static_assert(VALIO_TYPE((int8_t)0) == 2, "int8_t");
+_Static_assert(VALIO_TYPE((uint8_t)0) == 3, "uint8_t");
+_Static_assert(VALIO_TYPE((int16_t)0) == 4, "int16_t");
+_Static_assert(VALIO_TYPE((uint16_t)0) == 5, "uint16_t");
+_Static_assert(VALIO_TYPE((int32_t)0) == 6, "int32_t");
+_Static_assert(VALIO_TYPE((uint32_t)0) == 7, "uint32_t");
+_Static_assert(VALIO_TYPE(0.0f) == 8, "float");
+_Static_assert(VALIO_TYPE(0.0) == 9, "double");
+_Static_assert(VALIO_TYPE((long long)0) == -1, "long long has no code");
+_Static_assert(VALIO_TYPE((int *)0) == -1, "a pointer has no code");
+
+static int failures;
+
+static void expect(int ok, const char *what)
+{
+	if (!ok) {
+		fprintf(stderr, "broken: %s\n", what);
+		++failures;
+	}
+}
+
+/* Standard input from `input`, standard output into a file read back. */
+static FILE *out_file;
+static int saved_in, saved_out;
+
+static void console(const char *input)
+{
+	FILE *in = tmpfile();
+	fputs(input, in);
+	rewind(in);
+	out_file = tmpfile();
+	fflush(stdout);
+	saved_in = dup(0);
+	saved_out = dup(1);
+	dup2(fileno(in), 0);
+	dup2(fileno(out_file), 1);
+	fclose(in);
+	clearerr(stdin);
+}
+
+static const char *screen(void)
+{
+	static char buf[512];
+	fflush(stdout);
+	while (getchar() != EOF) {
+	}
+	dup2(saved_in, 0);
+	dup2(saved_out, 1);
+	close(saved_in);
+	close(saved_out);
+	clearerr(stdin);
+	rewind(out_file);
+	size_t n = fread(buf, 1, sizeof buf - 1, out_file);
+	buf[n] = 0;
+	fclose(out_file);
+	return buf;
+}
+
+/* A specification the compiler cannot see. */
+static const char *opaque(const char *s)
+{
+	const char *volatile v = s;
+	return v;
+}
+
+int main(void)
+{
+	int16_t n = 5;
+	int i = 7;
+	long l = 9;
+	double d = 0;
+	char name[20] = "x";
+	char text[40] = "abc";
+
+	console("12\n\n");
+	expect(VIN("N", n, "d", 14, "") == 1 && n == 12, "VIN d into int16_t reads 12");
+	expect(VIN("D", d, "lf", 112, "mm") == 0 && d == 112, "VIN lf on an empty line");
+	expect(VIN("D", d, "lf", 2.5, "") == EOF && d == 2.5, "VIN at the end of input");
+	expect(strcmp(screen(), "N [14] ? D [112 mm] ? D [2.5] ? ") == 0, "the questions");
+
+	/* The refusals, with specifications the compiler cannot check. */
+	console("5\n");
+	expect(VIN("I", i, opaque("d"), 14, "") == -2 && i == 7, "int under d refused");
+	expect(VIN("L", l, opaque("ld"), 14, "") == -2 && l == 9, "long refused");
+	expect(VIN("S", name, opaque("s"), 0, "") == -2 && strcmp(name, "x") == 0,
+	       "char[20] under s refused");
+	expect(VIN("S", text, opaque("s"), 0, "") == 1 && strcmp(text, "5") == 0,
+	       "char[40] under s reads");
+	expect(strcmp(screen(), "I [VIN ERROR\nL [VIN ERROR\nS [VIN ERROR\nS [abc] ? ") == 0,
+	       "the refusals' lines, nothing read until the text");
+
+	console("");
+	n = 1234;
+	expect(VPR("n", n, opaque("d\n")) == 10, "VPR counts its bytes");
+	expect(VPR("n", n, opaque("d kg\n")) == -1, "d kg is a float: refused");
+	expect(VPR("i", i, opaque("d")) == -1, "int under d refused");
+	expect(VPR("i", i, opaque("ld\n")) == 6, "int under ld shown");
+	expect(VPR("t", text, opaque("s\n")) == 6, "a text shown");
+	expect(VPR("n", n, opaque("x")) == -1, "no type");
+	const int16_t five = 5;
+	char *p = text;
+	expect(VPR("k", five, opaque("d")) == 5, "a const variable shown");
+	expect(VPR("p", p, opaque("s")) == -1, "a char pointer has no room to check: refused");
+	expect(strcmp(screen(), "n = 1,234\nvpr ERROR\nvpr ERROR\ni = 7\nt = 5\ncf ERROR\nvpr "
+	                        "ERROR\nk = 5vpr ERROR\n") == 0,
+	       "VPR's lines");
+
+	/* Constant specifications that do not fit are also refused at run time;
+	 * the compiler's warning for them is expected here. */
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wattribute-warning"
+	console("");
+	expect(VPR("n", n, "d kg\n") == -1, "constant d kg refused");
+	expect(VPR("name", name, "s") == -1, "constant s into char[20] refused");
+	expect(strcmp(screen(), "vpr ERROR\nvpr ERROR\n") == 0, "constant refusals' lines");
+#pragma GCC diagnostic pop
+
+	/* The compiler's classification is cf's, for every set of the letters
+	 * that count. */
+	const char letters[] = "csdiueEfFgGhlL";
+	const size_t k = sizeof letters - 1;
+	console("");
+	int agree = 1;
+	for (unsigned m = 0; m < 1u << k; ++m) {
+		char s[sizeof letters];
+		size_t j = 0;
+		for (size_t b = 0; b < k; ++b)
+			if (m >> b & 1)
+				s[j++] = letters[b];
+		s[j] = 0;
+		const char *p = opaque(s);
+		agree &= VALIO_CODE_(p) == cf(p);
+	}
+	screen();
+	expect(agree, "the compile-time classification is cf's");
+	return failures ? 1 : 0;
+}

@@ -1,0 +1,120 @@
+// The division plate formula: the result line that the real executable
+// prints for N and D, and the routine behind it with the reasons it gives
+// when there is no finite result.
+#include <gtest/gtest.h>
+#include <math.h>
+
+#include <string>
+
+#include "../calc/disk.h"
+#include "program.h"
+
+namespace {
+
+struct Case {
+	const char *input;
+	const char *value;
+};
+
+// Runs each case and checks the whole output of the run.
+template <size_t N> void check(const Case (&cases)[N])
+{
+	for (const Case &c : cases) {
+		SCOPED_TRACE(testing::Message() << "input \"" << c.input << "\"");
+		Run r = run_program(DIVPLATE_PATH, c.input);
+		EXPECT_EQ(r.out, result(c.value));
+		EXPECT_EQ(r.err, "");
+		EXPECT_EQ(r.status, 0);
+	}
+}
+
+// N, then D, one answer a line; an empty answer keeps the default.
+const Case table[] = {
+        {"\n\n", "32.055326"},
+        {"12\n112\n", "39.110197"},
+        {"3\n112\n", "723.979381"},
+        {"4\n112\n", "270.391919"},
+        {"5\n112\n", "159.703040"},
+        {"6\n112\n", "112.000000"},
+        {"8\n112\n", "69.430413"},
+        {"24\n112\n", "16.813541"},
+        {"100\n112\n", "3.632092"},
+        {"360\n112\n", "0.985976"},
+        {"14\n1000\n", "286.208264"},
+        {"14\n1\n", "0.286208"},
+        {"6\n50\n", "50.000000"},
+        {"3\n10\n", "64.641016"},
+        {"14\n0\n", "0.000000"},
+        {"14\n-112\n", "-32.055326"},
+        {"-14\n112\n", "-20.386027"},
+        // The sine's argument lies just above pi: a tiny negative result.
+        {"1\n112\n", "-0.000000"},
+        {"-1\n112\n", "0.000000"},
+};
+
+TEST(Disk, EdgeTable)
+{
+	check(table);
+}
+
+// Each step rounded to double from a 64-bit significand; plain double
+// arithmetic prints 547806758.708520 and 580030305.259983 here.
+const Case precision[] = {
+        {"3\n84746000.5\n", "547806758.708521"},
+        {"3\n89731000.5\n", "580030305.259982"},
+};
+
+TEST(Disk, Precision)
+{
+	check(precision);
+}
+
+// Zeros of negative sign print without their minus sign.
+const Case zeros[] = {
+        {"1\n0\n", "0.000000"},   {"-2\n0\n", "0.000000"},  {"-7\n0\n", "0.000000"},
+        {"3\n-0\n", "0.000000"},  {"14\n-0\n", "0.000000"}, {"360\n-0\n", "0.000000"},
+        {"-1\n-0\n", "0.000000"}, {"-14\n0\n", "0.000000"},
+};
+
+TEST(Disk, NegativeZero)
+{
+	check(zeros);
+}
+
+// No finite result: a one-line message on standard error, no result line.
+TEST(Disk, NoFiniteResult)
+{
+	for (const char *in :
+	     {"0\n\n", "0\n50\n", "2\n\n", "2\n-1\n", "3\n1e308\n", "3\n-1e308\n", "4\n1e308\n"}) {
+		SCOPED_TRACE(testing::Message() << "input \"" << in << "\"");
+		auto r = run_program(DIVPLATE_PATH, in);
+		EXPECT_EQ(r.out, asked);
+		ASSERT_GT(r.err.size(), 1u);
+		EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
+		EXPECT_EQ(r.status, 1);
+	}
+}
+
+// The routine behind the result line, for the reasons it gives.
+TEST(Disk, Reasons)
+{
+	double out = 7;
+	EXPECT_EQ(disk(0, 112, &out), 1);
+	EXPECT_EQ(disk(2, 112, &out), 2);
+	EXPECT_EQ(disk(2, 0, &out), 2);
+	EXPECT_EQ(disk(3, 1e308, &out), 3);
+	EXPECT_EQ(disk(3, -1e308, &out), 3);
+	EXPECT_EQ(out, 7); // untouched without a result
+	EXPECT_EQ(disk(3, INFINITY, &out), 0);
+	EXPECT_EQ(out, INFINITY);
+	EXPECT_EQ(disk(3, 1e307, &out), 0);
+	EXPECT_TRUE(isfinite(out));
+	EXPECT_EQ(disk(-2, 0, &out), 0);
+	EXPECT_EQ(out, 0);
+	EXPECT_FALSE(signbit(out));
+	EXPECT_EQ(disk(1, 112, &out), 0);
+	EXPECT_LT(out, 0);
+	EXPECT_GT(out, -1e-6);
+}
+
+} // namespace

@@ -1,0 +1,100 @@
+// The thousands separator pass on its own, on texts as the formatted output
+// writes them: the digits of buf[start, end) are grouped as the kit copies
+// them into an append buffer.
+#include <gtest/gtest.h>
+
+#include <string.h>
+
+#include "kit.h"
+#include "vbuf.h"
+
+namespace {
+
+// Groups buf[start, end) of a text of len characters in place, as the kit
+// does while it copies a number: false when the result would not fit cap.
+bool group(char *buf, size_t cap, size_t *len, size_t start, size_t end)
+{
+	char out[64];
+	valio::vbuf b(out, cap < sizeof out ? cap : sizeof out);
+	b.put(buf, start);
+	valio::vgroup(b, buf + start, end - start);
+	b.put(buf + end, *len - end);
+	if (!b.ok())
+		return false;
+	memcpy(buf, out, b.n + 1);
+	*len = b.n;
+	return true;
+}
+
+struct GroupRow {
+	const char *before;
+	const char *after;
+	size_t end; // where the number ends; 0 for the whole text
+};
+
+TEST(Vgroup, Table)
+{
+	const GroupRow rows[] = {
+	        {"1234", "1,234", 0},
+	        {"1234567", "1,234,567", 0},
+	        {"1234567.25", "1,234,567.25", 0},
+	        {"-1234", "-1,234", 0},
+	        {"-123", "-123", 0},
+	        {"123", "123", 0},
+	        {"    1234", "    1,234", 0},
+	        {"00001234", "00,001,234", 0},
+	        {"1234 mm", "1,234 mm", 0},
+	        {"12 E3", "12 E3", 2},
+	        {"1000 E0", "1,000 E0", 4},
+	        {"", "", 0},
+	        {"abc", "abc", 0},
+	        {"inf", "inf", 0},
+	        {"1", "1", 0},
+	        {"-123456", "-123,456", 0},
+	        {"+1234", "+1,234", 0},
+	        {"1234.", "1,234.", 0},
+	        {".5", ".5", 0},
+	        {"1234567890123", "1,234,567,890,123", 0},
+	        {"999.9 E3", "999.9 E3", 5},
+	};
+	for (const GroupRow &r : rows) {
+		SCOPED_TRACE(r.before);
+		char buf[64];
+		strcpy(buf, r.before);
+		size_t len = strlen(buf);
+		size_t end = r.end ? r.end : len;
+		ASSERT_TRUE(group(buf, sizeof buf, &len, 0, end));
+		EXPECT_STREQ(buf, r.after);
+		EXPECT_EQ(len, strlen(r.after));
+	}
+}
+
+TEST(Vgroup, OnlyInsideTheNumber)
+{
+	// The number in the middle of a text: neither side is touched.
+	char buf[64] = "12345 1234567 9999";
+	size_t len = strlen(buf);
+	ASSERT_TRUE(group(buf, sizeof buf, &len, 6, 13));
+	EXPECT_STREQ(buf, "12345 1,234,567 9999");
+	EXPECT_EQ(len, strlen(buf));
+	// Not even where the number starts.
+	char joined[64] = "12345123";
+	len = strlen(joined);
+	ASSERT_TRUE(group(joined, sizeof joined, &len, 5, 8));
+	EXPECT_STREQ(joined, "12345123");
+}
+
+TEST(Vgroup, RefusesWhatDoesNotFit)
+{
+	// Room for the text and its terminator, not for a separator.
+	char buf[6] = "12345";
+	size_t len = 5;
+	EXPECT_FALSE(group(buf, sizeof buf, &len, 0, len));
+	EXPECT_EQ(buf[5], 0);
+	char wide[7] = "12345";
+	len = 5;
+	EXPECT_TRUE(group(wide, sizeof wide, &len, 0, len));
+	EXPECT_STREQ(wide, "12,345");
+}
+
+} // namespace

@@ -1,0 +1,66 @@
+// The conversion of a line's text into a value of a code, as vin() reads
+// every answer: whether the line holds a value, and what is stored.
+#include <gtest/gtest.h>
+
+#include <float.h>
+#include <math.h>
+#include <stdint.h>
+#include <string.h>
+
+#include <limits>
+
+#include "kit.h"
+#include "value.h"
+
+namespace {
+
+TEST(Vscan, Table)
+{
+	struct Row {
+		const char *line;
+		int8_t code;
+		bool ok;
+		int64_t value;
+	};
+	const Row rows[] = {
+	        {"", 0, false, 0},
+	        {" ", 0, true, ' '},
+	        {"", 4, false, 0},
+	        {"7x", 4, true, 7},
+	        {"-", 4, false, 0},
+	        {"+", 7, false, 0},
+	        {"40000", 4, true, -25536},
+	        {"-1", 5, true, 65535},
+	        {"-1", 3, true, 255},
+	        {"300", 2, true, 44},
+	        {"0x10", 6, true, 0},
+	        {"inf", 6, false, 0},
+	        {"\t\v\f\r 9", 7, true, 9},
+	        {"\b9", 7, false, 0},
+	        {"99999999999999999999999", 7, true, 4135583743},
+	};
+	for (const Row &r : rows) {
+		SCOPED_TRACE(testing::Message() << "[" << r.line << "] " << int(r.code));
+		tv::Value s;
+		bool ok = valio::vscan(r.line, strlen(r.line), s.b, r.code);
+		EXPECT_EQ(ok, r.ok);
+		if (r.ok) {
+			EXPECT_EQ(s.integer(r.code), r.value);
+		}
+		EXPECT_TRUE(s.untouched_after(r.ok ? tv::width(r.code) : 0));
+	}
+}
+
+TEST(Vscan, StopsAtTheGivenLength)
+{
+	// Only the first len characters are the line.
+	tv::Value s;
+	ASSERT_TRUE(valio::vscan("12345", 2, s.b, 4));
+	EXPECT_EQ(s.as<int16_t>(), 12);
+	ASSERT_TRUE(valio::vscan("2.5e3", 3, s.b, 9));
+	EXPECT_EQ(s.as<double>(), 2.5);
+	ASSERT_TRUE(valio::vscan("2.5e3", 4, s.b, 9));
+	EXPECT_EQ(s.as<double>(), 2.5);
+}
+
+} // namespace

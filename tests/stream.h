@@ -1,0 +1,85 @@
+// Streams for the stream forms of the kit: a memory stream to write to, and
+// input fed through a memory stream or a pipe.
+#ifndef TESTS_STREAM_H
+#define TESTS_STREAM_H
+
+#include <stdio.h>
+#include <string.h>
+#include <unistd.h>
+
+#include <string>
+
+// Output collected in memory.
+class Sink {
+public:
+	Sink() { f_ = fmemopen(buf_, sizeof buf_, "w"); }
+	~Sink() { fclose(f_); }
+	FILE *f() const { return f_; }
+	// Everything written so far (flushed first).
+	std::string text()
+	{
+		fflush(f_);
+		return std::string(buf_, static_cast<size_t>(ftell(f_)));
+	}
+	// What has reached the memory without a flush.
+	std::string seen() const { return std::string(buf_, strnlen(buf_, sizeof buf_)); }
+
+	Sink(const Sink &) = delete;
+	Sink &operator=(const Sink &) = delete;
+
+private:
+	char buf_[8192] = {};
+	FILE *f_;
+};
+
+// Input from given bytes, through a memory stream or through a pipe whose
+// writing end is closed once the bytes are in.
+class Source {
+public:
+	enum kind { memory, pipe_end };
+
+	Source(const std::string &bytes, kind k) : bytes_(bytes)
+	{
+		if (k == memory) {
+			// fmemopen cannot open an empty buffer for reading on every
+			// C library, so an empty input is a stream at its end.
+			f_ = bytes_.empty() ? fmemopen(one_, 1, "r")
+			                    : fmemopen(bytes_.data(), bytes_.size(), "r");
+			if (bytes_.empty())
+				fgetc(f_);
+			return;
+		}
+		int fd[2];
+		if (pipe(fd) != 0)
+			return;
+		ssize_t n = write(fd[1], bytes_.data(), bytes_.size());
+		(void)n;
+		close(fd[1]);
+		f_ = fdopen(fd[0], "r");
+	}
+	~Source()
+	{
+		if (f_)
+			fclose(f_);
+	}
+	FILE *f() const { return f_; }
+	// What the stream still holds, unread.
+	std::string rest()
+	{
+		std::string s;
+		int c;
+		while ((c = getc(f_)) != EOF)
+			s += static_cast<char>(c);
+		return s;
+	}
+
+	Source(const Source &) = delete;
+	Source &operator=(const Source &) = delete;
+
+private:
+	std::string bytes_;
+	char one_[1] = {0};
+	FILE *f_ = nullptr;
+};
+
+#endif

@@ -1,0 +1,278 @@
+// vfpr() and vfin() on streams of their own: what they write, what they
+// return, and that standard input and output are left alone.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <stdint.h>
+#include <stdio.h>
+#include <string.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "console.h"
+#include "kit.h"
+#include "stream.h"
+#include "valio/valio.h"
+#include "valio/valio.hpp"
+#include "vcode.h"
+
+namespace {
+
+// A value of the specification's type, converted from v as vin converts
+// its default.
+valio::vslot slot_of(double v, const char *spec)
+{
+	valio::vslot s;
+	memset(&s, 0, sizeof s);
+	valio::vdefault(&s, valio::vcode(spec), v);
+	return s;
+}
+
+struct ShowRow {
+	const char *name;
+	const char *spec;
+	double value;
+};
+
+const ShowRow shows[] = {
+        {"", "d", 14},           {"n", "d\n", 1234},
+        {"x", "lf", 1234567.25}, {"Disk diameter", "lf\n", 39.110197},
+        {"", "le", 12345},       {"", "\nlf", 2.5},
+        {"C", "e F\n", 4.7e-9},  {"c", "c", 65},
+        {"100% %s", "d", 7},     {"", "%8d", 1234},
+        {"n", "hu\n", 200},      {"n", "x", 1},
+        {"n", "%999d", 1},       {"n", "%lf%n\n", 1},
+};
+
+TEST(Vfpr, WritesWhatVprWrites)
+{
+	for (const ShowRow &r : shows) {
+		SCOPED_TRACE(r.spec);
+		valio::vslot v = slot_of(r.value, r.spec);
+		std::string want = Console::capture([&] { vpr(r.name, &v, r.spec); });
+		Sink out;
+		int n = 0;
+		std::string console =
+		        Console::capture([&] { n = vfpr(out.f(), r.name, &v, r.spec); });
+		EXPECT_EQ(out.text(), want);
+		EXPECT_EQ(console, "");
+		bool error = want.find("ERROR") != std::string::npos;
+		EXPECT_EQ(n, error ? -1 : static_cast<int>(want.size()));
+	}
+	char text[] = "abc";
+	Sink out;
+	EXPECT_EQ(vfpr(out.f(), "t", text, "%5s|\n"), 11);
+	EXPECT_EQ(out.text(), "t =   abc|\n");
+}
+
+TEST(Vfpr, WriteFailures)
+{
+	int16_t n = 1234;
+	signal(SIGPIPE, SIG_IGN);
+	// A device that takes nothing, unbuffered so that the write is the call's.
+	FILE *full = fopen("/dev/full", "w");
+	ASSERT_NE(full, nullptr);
+	setvbuf(full, nullptr, _IONBF, 0);
+	EXPECT_EQ(vfpr(full, "n", &n, "d\n"), -1);
+	fclose(full);
+	// A stream open for reading only.
+	FILE *ro = fopen("/dev/null", "r");
+	ASSERT_NE(ro, nullptr);
+	EXPECT_EQ(vfpr(ro, "n", &n, "d\n"), -1);
+	fclose(ro);
+	// A pipe whose reader has gone.
+	int fd[2];
+	ASSERT_EQ(pipe(fd), 0);
+	close(fd[0]);
+	FILE *gone = fdopen(fd[1], "w");
+	ASSERT_NE(gone, nullptr);
+	setvbuf(gone, nullptr, _IONBF, 0);
+	EXPECT_EQ(vfpr(gone, "n", &n, "d\n"), -1);
+	fclose(gone);
+	// Buffered, the failure shows when the buffer is written out.
+	full = fopen("/dev/full", "w");
+	ASSERT_NE(full, nullptr);
+	EXPECT_EQ(vfpr(full, "n", &n, "d\n"), 10);
+	EXPECT_EQ(fflush(full), EOF);
+	// From then on the stream's error indicator tells, though the bytes
+	// still go into the buffer.
+	EXPECT_EQ(vfpr(full, "n", &n, "d\n"), -1);
+	fclose(full);
+	EXPECT_EQ(vfpr(nullptr, "n", &n, "d\n"), -1);
+}
+
+// One question: the answer's bytes, what vfin returns, stores and writes,
+// and what is left of the input.
+struct AskRow {
+	const char *spec;
+	double def;
+	const char *input;
+	int result;
+	double stored; // read as the code's type; text rows compare `text`
+	const char *shown;
+	const char *rest;
+	const char *text;
+};
+
+const AskRow asks[] = {
+        {"d", 14, "12\nnext\n", 1, 12, "Q [14] ? ", "next\n", nullptr},
+        {"d", 14, "\nnext\n", 0, 14, "Q [14] ? ", "next\n", nullptr},
+        {"d", 14, "abc\n", 0, 14, "Q [14] ? ", "", nullptr},
+        {"d", 14, "   \n", 0, 14, "Q [14] ? ", "", nullptr},
+        {"d", 14, "", EOF, 14, "Q [14] ? ", "", nullptr},
+        {"d", 14, "7", 1, 7, "Q [14] ? ", "", nullptr},
+        {"d", 14, "abc", 0, 14, "Q [14] ? ", "", nullptr},
+        {"d", 14, "40000\n", 1, -25536, "Q [14] ? ", "", nullptr},
+        {"lf", 112, "2.5\n", 1, 2.5, "Q [112] ? ", "", nullptr},
+        {"lf", 112, "x\n", 0, 112, "Q [112] ? ", "", nullptr},
+        {"lf", 112, "1,120.5\n", 1, 1, "Q [112] ? ", "", nullptr}, // the number it starts with
+        {"lf", 2.5, "1234567890123456789012345678901234567890\nnext\n", 0, 2.5, "Q [2.5] ? ",
+         "next\n", nullptr},
+        {"f", 0.1, "", EOF, static_cast<double>(0.1f), "Q [0.1] ? ", "", nullptr},
+        {"c", 65, " \n", 1, ' ', "Q [A] ? ", "", nullptr},
+        {"c", 65, "\n", 0, 'A', "Q [A] ? ", "", nullptr},
+        {"lu", 3e9, "", EOF, 3e9, "Q [3,000,000,000] ? ", "", nullptr},
+        {"d\n", 14, "5\n", 1, 5, "Q [14\n] ? ", "", nullptr},
+        {"s", 0, "xyz\nnext\n", 1, 0, "Q [abc] ? ", "next\n", "xyz"},
+        {"s", 0, "\n", 0, 0, "Q [abc] ? ", "", "abc"},
+        {"s", 0, "", EOF, 0, "Q [abc] ? ", "", "abc"},
+        // Refused: nothing read, nothing stored.
+        {"x", 14, "12\n", -2, 77, "Q [cf ERROR\nVIN ERROR\n", "12\n", nullptr},
+        {"%999d", 14, "12\n", -2, 77, "Q [VIN ERROR\n", "12\n", nullptr},
+        {"%lf%n", 14, "12\n", -2, 77, "Q [VIN ERROR\n", "12\n", nullptr},
+};
+
+double stored(const unsigned char *b, int8_t code)
+{
+	valio::vslot s;
+	memcpy(&s, b, sizeof s);
+	switch (code) {
+	case 0: return s.c;
+	case 2: return s.i8;
+	case 3: return s.u8;
+	case 4: return s.i16;
+	case 5: return s.u16;
+	case 6: return s.i32;
+	case 7: return s.u32;
+	case 8: return s.f;
+	case 9: return s.d;
+	default: return s.i16; // refused rows hold an int16_t 77
+	}
+}
+
+TEST(Vfin, ResultsThroughMemoryAndPipes)
+{
+	for (Source::kind k : {Source::memory, Source::pipe_end}) {
+		for (const AskRow &r : asks) {
+			SCOPED_TRACE(std::string(r.spec) + " [" + r.input + "] " +
+			             (k == Source::memory ? "memory" : "pipe"));
+			alignas(8) unsigned char b[48];
+			memset(b, 0, sizeof b);
+			if (r.text) {
+				strcpy(reinterpret_cast<char *>(b), "abc");
+			} else {
+				int16_t v = 77;
+				memcpy(b, &v, sizeof v);
+			}
+			Source in(r.input, k);
+			ASSERT_NE(in.f(), nullptr);
+			Sink out;
+			int got = 0;
+			std::string console = Console::capture(
+			        [&] { got = vfin(in.f(), out.f(), "Q", b, r.spec, r.def, ""); },
+			        "console\n");
+			EXPECT_EQ(got, r.result);
+			EXPECT_EQ(out.text(), r.shown);
+			EXPECT_EQ(in.rest(), r.rest);
+			EXPECT_EQ(console, "");
+			if (r.text)
+				EXPECT_STREQ(reinterpret_cast<const char *>(b), r.text);
+			else
+				EXPECT_EQ(stored(b, r.result == -2 ? -1 : valio::vcode(r.spec)),
+				          r.stored);
+		}
+	}
+}
+
+TEST(Vfin, ReadFailureIsTheEndOfInput)
+{
+	// Reading a stream open for writing only fails at once.
+	FILE *wo = fopen("/dev/null", "w");
+	ASSERT_NE(wo, nullptr);
+	Sink out;
+	int16_t n = 0;
+	EXPECT_EQ(vfin(wo, out.f(), "N", &n, "d", 14, ""), EOF);
+	EXPECT_EQ(n, 14);
+	fclose(wo);
+	EXPECT_EQ(vfin(nullptr, out.f(), "N", &n, "d", 14, ""), -2);
+	EXPECT_EQ(vfin(stdin, nullptr, "N", &n, "d", 14, ""), -2);
+}
+
+// The question must have reached out before in is read: the reader looks
+// at the memory behind out, which a buffered stream only fills on a flush.
+struct Peek {
+	Sink *out;
+	std::string seen;
+	const char *input;
+};
+
+ssize_t peek_read(void *cookie, char *buf, size_t size)
+{
+	Peek *p = static_cast<Peek *>(cookie);
+	if (p->seen.empty())
+		p->seen = p->out->seen() + "|";
+	size_t n = strlen(p->input);
+	n = n < size ? n : size;
+	memcpy(buf, p->input, n);
+	p->input += n;
+	return static_cast<ssize_t>(n);
+}
+
+TEST(Vfin, OutFlushedBeforeInIsRead)
+{
+	Sink out;
+	char big[4096];
+	setvbuf(out.f(), big, _IOFBF, sizeof big);
+	Peek p{&out, "", "12\n"};
+	cookie_io_functions_t io{peek_read, nullptr, nullptr, nullptr};
+	FILE *in = fopencookie(&p, "r", io);
+	ASSERT_NE(in, nullptr);
+	double d = 0;
+	EXPECT_EQ(vfin(in, out.f(), "Length", &d, "lf", 2.5, "mm"), 1);
+	EXPECT_EQ(p.seen, "Length [2.5 mm] ? |");
+	EXPECT_EQ(d, 12.0);
+	fclose(in);
+}
+
+TEST(Vfin, ErrorStreamWhileOutputIsRedirected)
+{
+	// Asking on one stream leaves standard output to the program's data.
+	Sink err;
+	Source in("3\n", Source::memory);
+	int16_t n = 0;
+	std::string console = Console::capture([&] {
+		vfin(in.f(), err.f(), "Count", &n, "d", 1, "");
+		vpr("n", &n, "d\n");
+	});
+	EXPECT_EQ(console, "n = 3\n");
+	EXPECT_EQ(err.text(), "Count [1] ? ");
+}
+
+TEST(Front, BufferAndStreamForms)
+{
+	double d = 1234.5;
+	char buf[32];
+	EXPECT_EQ(valio::format<"lf mm\n">(buf, sizeof buf, "d", d), 15);
+	EXPECT_STREQ(buf, "d = 1,234.5 mm\n");
+	Sink out;
+	EXPECT_EQ(valio::fshow<"lf mm\n">(out.f(), "d", d), 15);
+	Source in("12\n", Source::memory);
+	int16_t n = 0;
+	EXPECT_EQ(valio::fask<"d">(in.f(), out.f(), "N", n, 14.0), 1);
+	EXPECT_EQ(n, 12);
+	EXPECT_EQ(out.text(), "d = 1,234.5 mm\nN [14] ? ");
+}
+
+} // namespace
