@@ -32,17 +32,23 @@ inline size_t digits(const char *s)
 	return n;
 }
 
-// The display's separator pass as it reads, on a finished integer text:
-// from two left of its last digit, a "," wherever a digit stands to the
-// left, every third place.
+// The display's separator pass as it reads, on a finished number text:
+// from three left of its last ".", or else from two left of its last digit,
+// a "," wherever a digit stands to the left, every third place.
 inline std::string separated(std::string t)
 {
-	size_t i = t.size();
-	while (i > 0 && !digit(t[i - 1]))
-		--i;
-	for (size_t p = i; p > 3; p -= 3)
-		if (digit(t[p - 4]))
-			t.insert(p - 3, 1, ',');
+	size_t i = t.rfind('.');
+	if (i == std::string::npos) {
+		i = t.size();
+		while (i > 0 && !digit(t[i - 1]))
+			--i;
+	}
+	++i;
+	// i is one place beyond the "." or two beyond the last digit, so that
+	// the first place of a separator is i - 4 in both cases.
+	for (size_t p = i; p > 4; p -= 3)
+		if (digit(t[p - 5]))
+			t.insert(p - 4, 1, ',');
 	return t;
 }
 

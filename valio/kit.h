@@ -146,7 +146,7 @@ struct vdir {
 	const char *post; // literal text after the conversion letter
 	char conv;        // conversion letter
 	bool fewest;      // real without "%": decimals come from vdec
-	bool left, plus, space, zero, hasprec;
+	bool left, plus, space, zero, alt, hasprec;
 	uint16_t width, prec;
 	char fmt[24]; // a real's directive for the C library (unused when fewest)
 };

@@ -64,7 +64,7 @@ bool vdirective(const char *spec, int8_t code, vdir *d)
 		++s;
 	}
 
-	bool alt = false;
+	bool &alt = d->alt;
 	for (bool flag = true; flag; ++s) {
 		switch (*s) {
 		case '-': d->left = true; break;

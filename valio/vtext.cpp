@@ -13,6 +13,55 @@ static bool exponent(const char *t, size_t n)
 	return false;
 }
 
+// A real under the caller's directive with f or F, written by the kit: the
+// digits at the caller's precision (6 when none is given), then the sign,
+// the point of "#", the zeros of "0" and the width as printf places them.
+// Returns the length, which may reach cap when the text does not fit, or
+// -1 for a text that the C library is to write: a value that is not finite
+// or is 2^53 or more, or a precision above 19.
+static long fixed(char *t, size_t cap, const vdir &d, double v)
+{
+	int prec = d.hasprec ? d.prec : 6;
+	if ((d.conv != 'f' && d.conv != 'F') || !(fabs(v) < 0x1p53) || prec > 19)
+		return -1;
+	char num[48];
+	int k = vfixed(num, sizeof num, v, d.conv, prec);
+	if (k <= 0)
+		return -1;
+	const char *digits = num;
+	size_t nd = static_cast<size_t>(k);
+	char sign = d.plus ? '+' : d.space ? ' ' : '\0';
+	if (*digits == '-') {
+		sign = '-';
+		++digits;
+		--nd;
+	}
+	bool point = d.alt && prec == 0;
+	size_t body = (sign ? 1 : 0) + nd + (point ? 1 : 0);
+	size_t pad = d.width > body ? d.width - body : 0;
+	if (body + pad >= cap)
+		return static_cast<long>(body + pad);
+	char *w = t;
+	bool zeros = d.zero && !d.left;
+	if (!d.left && !zeros)
+		for (size_t i = 0; i < pad; ++i)
+			*w++ = ' ';
+	if (sign)
+		*w++ = sign;
+	if (zeros)
+		for (size_t i = 0; i < pad; ++i)
+			*w++ = '0';
+	for (size_t i = 0; i < nd; ++i)
+		*w++ = digits[i];
+	if (point)
+		*w++ = '.';
+	if (d.left)
+		for (size_t i = 0; i < pad; ++i)
+			*w++ = ' ';
+	*w = 0;
+	return w - t;
+}
+
 // A real's number: under a specification without "%" with the fewest
 // decimals, else under the caller's directive; a text that comes out with
 // an exponent is shown in engineering notation instead, where the caller's
@@ -35,7 +84,9 @@ static void real(vbuf &b, const vdir &d, const vval &v)
 		}
 		n = vlen(t, sizeof t);
 	} else {
-		int k = vsnr(t, sizeof t, d.fmt, v.r);
+		long k = fixed(t, sizeof t, d, v.r);
+		if (k < 0)
+			k = vsnr(t, sizeof t, d.fmt, v.r);
 		if (k < 0 || static_cast<size_t>(k) >= sizeof t) {
 			b.over = true;
 			return;
