@@ -6,10 +6,14 @@
 // whole binades around 1 and 1000, the end of the exact integers, and the
 // powers of ten that engineering notation splits at.  Two threads share
 // the work.  Exits 1 on the first differences, which it prints.
+//
+//   fewest_sweep [step]   checks every step-th float of each run (default 1,
+//                         64 in a sanitized build)
 #include <float.h>
 #include <math.h>
 #include <stdint.h>
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 
 #include <atomic>
@@ -63,14 +67,19 @@ void sweep(uint32_t from, uint32_t count, uint32_t step)
 
 } // namespace
 
-int main()
+int main(int argc, char **argv)
 {
+	uint32_t step = SCALE;
+	if (argc > 1)
+		step = static_cast<uint32_t>(strtoul(argv[1], nullptr, 10));
+	if (step == 0)
+		step = 1;
 	for (const range &r : ranges) {
 		uint32_t from;
 		memcpy(&from, &r.from, sizeof from);
 		uint32_t half = r.count / 2;
-		std::thread t(sweep, from, half, SCALE);
-		sweep(from + half, r.count - half, SCALE);
+		std::thread t(sweep, from, half, step);
+		sweep(from + half, r.count - half, step);
 		t.join();
 	}
 	printf("%llu checks, %d differences\n", static_cast<unsigned long long>(checked.load()),
