@@ -12,6 +12,7 @@
 
 #include "kit.h"
 #include "valio.h"
+#include "value.h"
 #include "vcode.h"
 
 static void check(bool ok, const char *what)
@@ -42,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 	spec[slen] = 0;
 
 	int8_t code = valio::vcode(spec);
-	size_t vlen = code == 1 ? n + 1 : code >= 0 ? valio::vsize(code) : 1;
+	size_t vlen = code == 1 ? n + 1 : code >= 0 ? tv::width(code) : 1;
 	char *value = static_cast<char *>(calloc(vlen, 1));
 	memcpy(value, data, n < vlen ? n : vlen);
 	if (code == 1)

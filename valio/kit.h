@@ -127,19 +127,6 @@ inline void vstore(void *dest, const vrow &w, int64_t i, double r)
 	}
 }
 
-// Bytes at the value pointer for a code (0 for the text and for no type).
-inline size_t vsize(int8_t code)
-{
-	const vrow *w = vrowof(code);
-	return w ? w->size : 0;
-}
-
-// The real at value, a float (single) widened or a double.
-inline double vreal(const void *value, bool single)
-{
-	return vload(value, static_cast<int8_t>(single ? vtype::f32 : vtype::f64)).r;
-}
-
 // The directive that shows a value, parsed from a specification.
 struct vdir {
 	size_t pre;       // literal text before the directive ("%%" escaped)

@@ -10,9 +10,11 @@ int vdec(const void *value, const char *spec)
 	const char *r = spec ? vany(spec, "eEfFgG") : nullptr;
 	if (!value || !r)
 		return 0;
-	bool single = vcode(spec) == static_cast<int8_t>(vtype::f32);
+	// A float under code 8, a double under any other.
+	vtype t = vcode(spec) == static_cast<int8_t>(vtype::f32) ? vtype::f32 : vtype::f64;
 	char buf[VDECBUF];
-	int p = vfewest(buf, sizeof buf, vreal(value, single), single, *r);
+	int p = vfewest(buf, sizeof buf, vload(value, static_cast<int8_t>(t)).r, t == vtype::f32,
+	                *r);
 	return p < 0 ? 0 : p;
 }
 
