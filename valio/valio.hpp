@@ -54,23 +54,34 @@ namespace check {
 // The shortest text array that vin() may fill: 39 characters and the end.
 constexpr size_t text = 40;
 
-template <typename T> constexpr bool matches(int8_t code) noexcept
+// The fixed-width integer of a size and signedness.
+template <typename T> constexpr bool is_int(size_t size, bool sign) noexcept
 {
-	switch (code) {
-	case 0: return std::is_same_v<T, char>;
-	case 1:
-		return std::is_same_v<std::remove_extent_t<T>, char> && std::rank_v<T> == 1 &&
-		       std::extent_v<T> >= text;
-	case 2: return std::is_same_v<T, int8_t>;
-	case 3: return std::is_same_v<T, uint8_t>;
-	case 4: return std::is_same_v<T, int16_t>;
-	case 5: return std::is_same_v<T, uint16_t>;
-	case 6: return std::is_same_v<T, int32_t>;
-	case 7: return std::is_same_v<T, uint32_t>;
-	case 8: return std::is_same_v<T, float>;
-	case 9: return std::is_same_v<T, double>;
+	switch (size) {
+	case 1: return sign ? std::is_same_v<T, int8_t> : std::is_same_v<T, uint8_t>;
+	case 2: return sign ? std::is_same_v<T, int16_t> : std::is_same_v<T, uint16_t>;
+	case 4: return sign ? std::is_same_v<T, int32_t> : std::is_same_v<T, uint32_t>;
 	default: return false;
 	}
+}
+
+// Whether a variable of type T is what the code's row describes.
+template <typename T> constexpr bool matches(int8_t code) noexcept
+{
+	if (code < 0 || code >= vcodes)
+		return false;
+	const vrow *r = &vrows[code];
+	switch (r->kind) {
+	case vkind::chr: return std::is_same_v<T, char>;
+	case vkind::text:
+		return std::is_same_v<std::remove_extent_t<T>, char> && std::rank_v<T> == 1 &&
+		       std::extent_v<T> >= text;
+	case vkind::integer: return is_int<T>(r->size, r->sign);
+	case vkind::real:
+		return std::is_floating_point_v<T> && sizeof(T) == r->size &&
+		       !std::is_same_v<T, long double>;
+	}
+	return false;
 }
 
 // The name of the type a code wants, from its row, as it reads in an error.
