@@ -12,6 +12,7 @@
 
 #include <valgrind/callgrind.h>
 
+#include "kit.h"
 #include "valio/valio.h"
 
 namespace {
@@ -19,16 +20,7 @@ namespace {
 constexpr int RUNS = 200;
 constexpr int WARM = 20;
 
-union slot {
-	int8_t i8;
-	uint8_t u8;
-	int16_t i16;
-	uint16_t u16;
-	int32_t i32;
-	uint32_t u32;
-	float f;
-	double d;
-};
+using slot = valio::vslot;
 
 enum arg { I8, U8, I16, U16, I32, U32, F32, F64 };
 

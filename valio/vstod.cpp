@@ -151,6 +151,14 @@ template <class T> bool fast(const char *s, T *out)
 	return true;
 }
 
+// Any other text: rewritten without a point, for the C library's reader.
+template <class T> T slow(const char *s, T (*read)(const char *, char **))
+{
+	char t[cap];
+	plain(s, t);
+	return read(t, nullptr);
+}
+
 } // namespace
 
 // Text to real.  Every conversion of a number text into a real in the kit
@@ -160,21 +168,13 @@ template <class T> bool fast(const char *s, T *out)
 double vstod(const char *s)
 {
 	double v;
-	if (fast(s, &v))
-		return v;
-	char t[cap];
-	plain(s, t);
-	return strtod(t, nullptr);
+	return fast(s, &v) ? v : slow(s, strtod);
 }
 
 float vstof(const char *s)
 {
 	float v;
-	if (fast(s, &v))
-		return v;
-	char t[cap];
-	plain(s, t);
-	return strtof(t, nullptr);
+	return fast(s, &v) ? v : slow(s, strtof);
 }
 
 } // namespace valio
