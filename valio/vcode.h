@@ -20,7 +20,7 @@ struct vrow {
 	uint8_t size;    // bytes at the value pointer (0: the caller's text)
 	bool sign;       // a signed integer (characters are read signed too)
 	bool group;      // shown with thousands separators
-	char letters[7]; // conversion letters that show or read it
+	char letters[8]; // conversion letters that show or read it (32 bytes a row)
 	char name[20];   // the C type the typed front wants
 };
 

@@ -10,45 +10,14 @@ static bool blank(char c)
 	return c == ' ' || static_cast<unsigned char>(c - '\t') < 5;
 }
 
-// Converts a line as the kit reads numbers: leading blanks, an optional
-// sign, decimal digits; for reals an optional point with digits and an
-// optional exponent.  Whatever follows the number is ignored.  Integers wrap
-// to their width; reals are rounded once, straight from the text.  Returns
-// false, storing nothing, when the line does not start with such a number.
-bool vscan(const char *line, size_t len, void *dest, int8_t code)
+// The rest of a real after its whole digits [first, s): an optional point
+// with digits and an optional exponent; the checked text from num is then
+// converted and stored.  Kept out of line, so that an integer's line does
+// not pay for the text buffer of a real's.
+[[gnu::noinline]] static bool real(const char *num, const char *first, const char *s,
+                                   const char *end, void *dest, const vrow &w)
 {
-	const vrow *row = vrowof(code);
-	if (!row || row->kind == vkind::text)
-		return false;
-	const vrow &w = *row;
-	const char *s = line, *end = line + len;
-	if (w.kind == vkind::chr) {
-		if (len == 0)
-			return false;
-		vstore(dest, w, static_cast<unsigned char>(line[0]), 0);
-		return true;
-	}
-	while (s < end && blank(*s))
-		++s;
-	const char *num = s;
-	bool neg = s < end && *s == '-';
-	if (s < end && (*s == '-' || *s == '+'))
-		++s;
-	const char *first = s;
-	while (s < end && vdigit(*s))
-		++s;
 	size_t whole = static_cast<size_t>(s - first);
-
-	if (w.kind == vkind::integer) {
-		if (!whole)
-			return false;
-		uint64_t u = 0; // wraps, keeping the low bits
-		for (const char *p = first; p < s; ++p)
-			u = u * 10 + static_cast<uint64_t>(*p - '0');
-		vstore(dest, w, static_cast<int64_t>(neg ? 0 - u : u), 0);
-		return true;
-	}
-
 	size_t frac = 0;
 	if (s < end && *s == '.') {
 		const char *f = ++s;
@@ -78,6 +47,46 @@ bool vscan(const char *line, size_t len, void *dest, int8_t code)
 	text[n] = 0;
 	vstore(dest, w, 0, w.size == 4 ? vstof(text) : vstod(text));
 	return true;
+}
+
+// Converts a line as the kit reads numbers: leading blanks, an optional
+// sign, decimal digits; for reals an optional point with digits and an
+// optional exponent.  Whatever follows the number is ignored.  Integers wrap
+// to their width; reals are rounded once, straight from the text.  Returns
+// false, storing nothing, when the line does not start with such a number.
+bool vscan(const char *line, size_t len, void *dest, int8_t code)
+{
+	const vrow *row = vrowof(code);
+	if (!row || row->kind == vkind::text)
+		return false;
+	const vrow &w = *row;
+	const char *s = line, *end = line + len;
+	if (w.kind == vkind::chr) {
+		if (len == 0)
+			return false;
+		vstore(dest, w, static_cast<unsigned char>(line[0]), 0);
+		return true;
+	}
+	while (s < end && blank(*s))
+		++s;
+	const char *num = s;
+	bool neg = s < end && *s == '-';
+	if (s < end && (*s == '-' || *s == '+'))
+		++s;
+	const char *first = s;
+	if (w.kind == vkind::integer) {
+		uint64_t u = 0; // wraps, keeping the low bits
+		for (; s < end && vdigit(*s); ++s)
+			u = u * 10 + static_cast<uint64_t>(*s - '0');
+		if (s == first)
+			return false;
+		vstore(dest, w, static_cast<int64_t>(neg ? 0 - u : u), 0);
+		return true;
+	}
+	while (s < end && vdigit(*s))
+		++s;
+
+	return real(num, first, s, end, dest, w);
 }
 
 } // namespace valio
