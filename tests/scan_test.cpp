@@ -38,6 +38,12 @@ TEST(Vscan, Table)
 	        {"\t\v\f\r 9", 7, true, 9},
 	        {"\b9", 7, false, 0},
 	        {"99999999999999999999999", 7, true, 4135583743},
+	        // The characters next to the digits in the code table are not
+	        // digits.
+	        {"1:30", 4, true, 1},
+	        {"9/2", 6, true, 9},
+	        {":", 4, false, 0},
+	        {"/7", 5, false, 0},
 	};
 	for (const Row &r : rows) {
 		SCOPED_TRACE(testing::Message() << "[" << r.line << "] " << int(r.code));
@@ -48,6 +54,28 @@ TEST(Vscan, Table)
 			EXPECT_EQ(s.integer(r.code), r.value);
 		}
 		EXPECT_TRUE(s.untouched_after(r.ok ? tv::width(r.code) : 0));
+	}
+}
+
+TEST(Vscan, RealsStopWhereTheNumberEnds)
+{
+	struct Row {
+		const char *line;
+		bool ok;
+		double value;
+	};
+	const Row rows[] = {
+	        {"2:5", true, 2},   {"1.5:", true, 1.5}, {"3e:", true, 3},
+	        {"4e1:", true, 40}, {".5/", true, 0.5},  {":5", false, 0},
+	        {"-.", false, 0},   {"1e", true, 1},     {"2.e3", true, 2000},
+	};
+	for (const Row &r : rows) {
+		SCOPED_TRACE(r.line);
+		tv::Value s;
+		EXPECT_EQ(valio::vscan(r.line, strlen(r.line), s.b, 9), r.ok);
+		if (r.ok) {
+			EXPECT_EQ(s.as<double>(), r.value);
+		}
 	}
 }
 

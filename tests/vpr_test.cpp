@@ -174,6 +174,8 @@ TEST(Vpr, NewlineWrittenOnce)
 	        {"%d\n", 1234, "1,234\n"},
 	        {"hd\n", 5, "5\n"},
 	        {"c\n", 'x', "x\n"},
+	        {"c\n", '\n', "\n\n"}, // the character, then the line end
+	        {"\n%c", 'x', "\nx"},  // the text starts with the line end
 	        {"le\n", 12345, "12.345 E3\n"},
 	};
 	check(rows);
