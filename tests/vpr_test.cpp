@@ -251,8 +251,9 @@ TEST(Vpr, CallersFormatThatDoesNotFit)
 	double big = DBL_MAX;
 	EXPECT_EQ(Console::capture([&] { vpr("n", &big, "%.300lf"); }), "vpr ERROR\n");
 
-	// At the edge of the value text: the separator must fit too.
-	const size_t room = valio::VTEXT - 1;
+	// At the edge of the value text, which holds 639 characters: the
+	// separator must fit too.
+	const size_t room = 639;
 	std::string fits = std::string("%").append(std::to_string(room - 1)).append("d");
 	std::string over = std::string("%").append(std::to_string(room)).append("d");
 	EXPECT_EQ(Console::capture([&] { vpr("", &n, fits.c_str()); }),
