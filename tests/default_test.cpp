@@ -46,6 +46,11 @@ TEST(Vdefault, Table)
 	        {7, 1e19, 2313682944},
 	        {6, 1e19, -1981284352},
 	        {6, -1e19, 1981284352},
+	        // No integer at all: 0.
+	        {4, INFINITY, 0},
+	        {7, -INFINITY, 0},
+	        {6, NAN, 0},
+	        {2, -NAN, 0},
 	};
 	for (const Row &r : rows) {
 		SCOPED_TRACE(testing::Message() << int(r.code) << " " << r.def);

@@ -45,11 +45,19 @@ const char *const vpr_error = "vpr ERROR\n";
 
 TEST(Refused, SecondConversion)
 {
-	const Case cases[] = {{"%d%d", 1, "", vpr_error},    {"%d and %d", 1, "", vpr_error},
-	                      {"%lf %lf", 1, "", vpr_error}, {"%s%s", 0, "ab", vpr_error},
-	                      {"%c%c", 65, "", vpr_error},   {"%5d%%%d", 1, "", vpr_error},
-	                      {"%%%d%s", 1, "", vpr_error},  {"%lu %", 1, "", vpr_error},
-	                      {"lf%", 1, "", vpr_error},     {"%", 0, "", "cf ERROR\nvpr ERROR\n"}};
+	const Case cases[] = {{"%d%d", 1, "", vpr_error},
+	                      {"%d and %d", 1, "", vpr_error},
+	                      {"%lf %lf", 1, "", vpr_error},
+	                      {"%s%s", 0, "ab", vpr_error},
+	                      {"%c%c", 65, "", vpr_error},
+	                      {"%5d%%%d", 1, "", vpr_error},
+	                      {"%%%d%s", 1, "", vpr_error},
+	                      {"%lu %", 1, "", vpr_error},
+	                      {"lf%", 1, "", vpr_error},
+	                      {"%", 0, "", "cf ERROR\nvpr ERROR\n"},
+	                      // Only escaped percent signs: no directive at all.
+	                      {"%%lf", 1, "", vpr_error},
+	                      {"%%d%%", 1, "", vpr_error}};
 	check(cases);
 }
 

@@ -95,6 +95,15 @@ TEST(Vdec, FloatPlaces)
 	}
 }
 
+TEST(Vdec, NoValueOrNoRealLetter)
+{
+	double d = 1.0 / 3;
+	EXPECT_EQ(valio::vdec(nullptr, "lf"), 0);
+	EXPECT_EQ(valio::vdec(&d, nullptr), 0);
+	EXPECT_EQ(valio::vdec(&d, "ld"), 0);
+	EXPECT_EQ(valio::vdec(&d, "lf"), 9);
+}
+
 TEST(Vdec, NotFiniteGivesNoPlaces)
 {
 	const double d[] = {std::numeric_limits<double>::infinity(),

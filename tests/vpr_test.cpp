@@ -135,8 +135,14 @@ TEST(Vpr, FieldWidthAndSign)
 	        {"%8d", -1234, "   -1,234"},
 	        {"%8ld", -123456, " -123,456"},
 	        {"%-10lu", 1234567, "1,234,567   "},
+	        // A real's directive for the C library keeps widths of two and
+	        // three digits.
+	        {"%12lg", 2.5, "         2.5"},
+	        {"%-23.4lG|", 0.5, "0.5                    |"},
 	};
 	check(rows);
+	EXPECT_EQ(show(2.5, "%100lg"), std::string(97, ' ') + "2.5");
+	EXPECT_EQ(show(2.5, "%+109.2lg"), std::string(105, ' ') + "+2.5");
 }
 
 TEST(Vpr, RealDecimals)
@@ -186,6 +192,8 @@ TEST(Vpr, UnitAfterTheNumber)
 	// A ".", an "e" or a digit of the unit is not part of the number.
 	const Row rows[] = {
 	        {"lf feet", 2.5, "2.5 feet"},
+	        // Without "%", what stands before a real's letter is dropped.
+	        {"x = lf", 2.5, "2.5"},
 	        {"d m2", 1234, "1,234 m2"},
 	        {"lf ft.", 1234.5, "1,234.5 ft."},
 	        {"lf ft.", 1234, "1,234 ft."},
