@@ -75,6 +75,14 @@ TEST(Vin, Question)
 	// The prompt is written as it is, never read as a format.
 	a = ask("", "d", 1, "", tv::Value(), "100% %s");
 	EXPECT_EQ(a.out, "100% %s [1] ? ");
+	// No unit at all reads as an empty one.
+	a = ask("", "d", 5, nullptr);
+	EXPECT_EQ(a.out, "Q [5] ? ");
+	// The widest default the value text holds: 639 characters.
+	a = ask("", "%639hd", 1, "");
+	EXPECT_EQ(a.out, "Q [" + std::string(638, ' ') + "1] ? ");
+	a = ask("", "%640hd", 1, "");
+	EXPECT_EQ(a.out, "Q [VIN ERROR\n");
 }
 
 // One line under the specification and the default: what is stored, and
