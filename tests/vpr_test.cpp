@@ -258,6 +258,9 @@ TEST(Vpr, CallersFormatThatDoesNotFit)
 	EXPECT_EQ(Console::capture([&] { vpr("n", &third, "%999.3lf\n"); }), "vpr ERROR\n");
 	EXPECT_EQ(Console::capture([&] { vpr("n", text, "%999s"); }), "vpr ERROR\n");
 	EXPECT_EQ(Console::capture([&] { vpr("n", &n, "%999hd"); }), "vpr ERROR\n");
+	// Zeros of a precision or of the "0" flag beyond the value text.
+	EXPECT_EQ(Console::capture([&] { vpr("n", &n, "%.999d"); }), "vpr ERROR\n");
+	EXPECT_EQ(Console::capture([&] { vpr("n", &n, "%0999ld"); }), "vpr ERROR\n");
 	double big = DBL_MAX;
 	EXPECT_EQ(Console::capture([&] { vpr("n", &big, "%.300lf"); }), "vpr ERROR\n");
 
