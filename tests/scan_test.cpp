@@ -37,6 +37,9 @@ TEST(Vscan, Table)
 	        {"inf", 6, false, 0},
 	        {"\t\v\f\r 9", 7, true, 9},
 	        {"\b9", 7, false, 0},
+	        {"\x0e"
+	         "9",
+	         7, false, 0}, // the character after \r is no blank
 	        {"99999999999999999999999", 7, true, 4135583743},
 	        // The characters next to the digits in the code table are not
 	        // digits.
@@ -89,6 +92,20 @@ TEST(Vscan, StopsAtTheGivenLength)
 	EXPECT_EQ(s.as<double>(), 2.5);
 	ASSERT_TRUE(valio::vscan("2.5e3", 4, s.b, 9));
 	EXPECT_EQ(s.as<double>(), 2.5);
+	// Cut right before a digit of each part of a real.
+	struct Cut {
+		const char *line;
+		size_t len;
+		double value;
+	};
+	const Cut cuts[] = {{"2.55", 3, 2.5}, {"1e55", 3, 1e5}, {"1e-5", 3, 1},
+	                    {"1e+5", 3, 1},   {"35", 1, 3},     {"-.25", 3, -0.2}};
+	for (const Cut &c : cuts) {
+		SCOPED_TRACE(c.line);
+		ASSERT_TRUE(valio::vscan(c.line, c.len, s.b, 9));
+		EXPECT_EQ(s.as<double>(), c.value);
+	}
+	ASSERT_TRUE(valio::vscan("-7", 1, s.b, 9) == false);
 }
 
 } // namespace

@@ -210,6 +210,33 @@ TEST(Vfin, ReadFailureIsTheEndOfInput)
 	EXPECT_EQ(vfin(stdin, nullptr, "N", &n, "d", 14, ""), -2);
 }
 
+// A reader that gives some characters, then fails.
+ssize_t failing_read(void *cookie, char *buf, size_t size)
+{
+	const char **left = static_cast<const char **>(cookie);
+	if (!**left)
+		return -1;
+	size_t n = strlen(*left) < size ? strlen(*left) : size;
+	memcpy(buf, *left, n);
+	*left += n;
+	return static_cast<ssize_t>(n);
+}
+
+TEST(Vfin, ReadFailureAfterSomeCharacters)
+{
+	// The line is not complete, and the input reports an error: it counts
+	// as empty, so the default is stored.
+	const char *left = "12";
+	cookie_io_functions_t io{failing_read, nullptr, nullptr, nullptr};
+	FILE *in = fopencookie(&left, "r", io);
+	ASSERT_NE(in, nullptr);
+	Sink out;
+	int16_t n = 0;
+	EXPECT_EQ(vfin(in, out.f(), "N", &n, "d", 14, ""), 0);
+	EXPECT_EQ(n, 14);
+	fclose(in);
+}
+
 // The question must have reached out before in is read: the reader looks
 // at the memory behind out, which a buffered stream only fills on a flush.
 struct Peek {
