@@ -98,8 +98,8 @@ TEST(Vscan, StopsAtTheGivenLength)
 		size_t len;
 		double value;
 	};
-	const Cut cuts[] = {{"2.55", 3, 2.5}, {"1e55", 3, 1e5}, {"1e-5", 3, 1},
-	                    {"1e+5", 3, 1},   {"35", 1, 3},     {"-.25", 3, -0.2}};
+	const Cut cuts[] = {{"2.55", 3, 2.5}, {"1e55", 3, 1e5}, {"1e-5", 3, 1},   {"1e+5", 3, 1},
+	                    {"35", 1, 3},     {"2.5", 1, 2},    {"-.25", 3, -0.2}};
 	for (const Cut &c : cuts) {
 		SCOPED_TRACE(c.line);
 		ASSERT_TRUE(valio::vscan(c.line, c.len, s.b, 9));

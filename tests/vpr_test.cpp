@@ -92,6 +92,7 @@ TEST(Vpr, NoSeparatorsForCodesZeroToThree)
 	        {"c", 0, ""},
 	        {"%-3c|", 0, ""},
 	        {"%3c|", 0, "  "},
+	        {"%2c|", 0, " "},
 	        {"<%c>", 0, "<"},
 	        // Nothing after it is built, so a field too wide to show whole
 	        // is no obstacle once the text has ended.
@@ -260,6 +261,14 @@ TEST(Vpr, CallersFormatThatDoesNotFit)
 	EXPECT_EQ(Console::capture([&] { vpr("n", &n, "%999hd"); }), "vpr ERROR\n");
 	// Zeros of a precision or of the "0" flag beyond the value text.
 	EXPECT_EQ(Console::capture([&] { vpr("n", &n, "%.999d"); }), "vpr ERROR\n");
+	char nul = 0;
+	EXPECT_EQ(Console::capture([&] { vpr("n", &nul, "%999c"); }), "vpr ERROR\n");
+	// A real's text from the C library that does not fit, or just fits.
+	EXPECT_EQ(Console::capture([&] { vpr("n", &third, "%700lg"); }), "vpr ERROR\n");
+	EXPECT_EQ(Console::capture([&] { vpr("n", &third, "%640lg"); }), "vpr ERROR\n");
+	double half = 2.5;
+	EXPECT_EQ(Console::capture([&] { vpr("", &half, "%639lg"); }),
+	          std::string(636, ' ') + "2.5");
 	EXPECT_EQ(Console::capture([&] { vpr("n", &n, "%0999ld"); }), "vpr ERROR\n");
 	double big = DBL_MAX;
 	EXPECT_EQ(Console::capture([&] { vpr("n", &big, "%.300lf"); }), "vpr ERROR\n");
