@@ -61,6 +61,15 @@ TEST(Refused, SecondConversion)
 	check(cases);
 }
 
+TEST(Refused, NothingBeyondTheEnd)
+{
+	// Only escaped percent signs up to the terminator: what lies after it
+	// is never read as a directive.
+	const char spec[] = "%%lf\0f";
+	double v = 2.5;
+	EXPECT_EQ(Console::capture([&] { vpr("", &v, spec); }), "vpr ERROR\n");
+}
+
 TEST(Refused, WriteThroughArgument)
 {
 	const Case cases[] = {{"%n d", 1, "", vpr_error},
