@@ -269,7 +269,8 @@ TEST(Vpr, CallersFormatThatDoesNotFit)
 	double half = 2.5;
 	EXPECT_EQ(Console::capture([&] { vpr("", &half, "%639lg"); }),
 	          std::string(636, ' ') + "2.5");
-	EXPECT_EQ(Console::capture([&] { vpr("n", &n, "%0999ld"); }), "vpr ERROR\n");
+	int32_t wide = 1234;
+	EXPECT_EQ(Console::capture([&] { vpr("n", &wide, "%0999ld"); }), "vpr ERROR\n");
 	double big = DBL_MAX;
 	EXPECT_EQ(Console::capture([&] { vpr("n", &big, "%.300lf"); }), "vpr ERROR\n");
 
