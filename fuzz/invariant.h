@@ -3,10 +3,14 @@
 #ifndef FUZZ_INVARIANT_H
 #define FUZZ_INVARIANT_H
 
+#include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
+#include <string.h>
 
 #include "chars.h"
+#include "value.h"
+#include "vcode.h"
 
 // Stops the run with the invariant's name, so that libFuzzer keeps the input.
 inline void check(bool ok, const char *what)
@@ -15,6 +19,33 @@ inline void check(bool ok, const char *what)
 		fprintf(stderr, "invariant broken: %s\n", what);
 		abort();
 	}
+}
+
+// A value and its specification cut from a fuzzer's input: n value bytes,
+// then the specification up to the first zero.  A text is the value bytes
+// up to the first zero; any other value gets a block of exactly the bytes
+// of its type, zeros where the input ran short, so that any read beyond it
+// is caught.  Both are the caller's to free.
+struct fuzzed {
+	char *spec;
+	char *value;
+	int8_t code;
+};
+
+inline fuzzed cut(const uint8_t *data, size_t n, size_t size)
+{
+	fuzzed f;
+	size_t slen = strnlen(reinterpret_cast<const char *>(data + n), size - n);
+	f.spec = static_cast<char *>(malloc(slen + 1));
+	memcpy(f.spec, data + n, slen);
+	f.spec[slen] = 0;
+	f.code = valio::vcode(f.spec);
+	size_t vlen = f.code == 1 ? n + 1 : f.code >= 0 ? tv::width(f.code) : 1;
+	f.value = static_cast<char *>(calloc(vlen, 1));
+	memcpy(f.value, data, n < vlen ? n : vlen);
+	if (f.code == 1)
+		f.value[n] = 0;
+	return f;
 }
 
 using tc::blank;

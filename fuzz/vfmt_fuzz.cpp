@@ -10,18 +10,11 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "invariant.h"
 #include "kit.h"
 #include "valio.h"
 #include "value.h"
 #include "vcode.h"
-
-static void check(bool ok, const char *what)
-{
-	if (!ok) {
-		fprintf(stderr, "invariant broken: %s\n", what);
-		abort();
-	}
-}
 
 static const char *const names[] = {"", "x", "Disk diameter", "100% %s %n",
                                     "a name of some length, to fill small buffers"};
@@ -37,17 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 	size -= 5;
 	if (n > size)
 		n = size;
-	size_t slen = strnlen(reinterpret_cast<const char *>(data + n), size - n);
-	char *spec = static_cast<char *>(malloc(slen + 1));
-	memcpy(spec, data + n, slen);
-	spec[slen] = 0;
-
-	int8_t code = valio::vcode(spec);
-	size_t vlen = code == 1 ? n + 1 : code >= 0 ? tv::width(code) : 1;
-	char *value = static_cast<char *>(calloc(vlen, 1));
-	memcpy(value, data, n < vlen ? n : vlen);
-	if (code == 1)
-		value[n] = 0;
+	fuzzed in = cut(data, n, size);
+	char *spec = in.spec, *value = in.value;
 
 	// What vfpr writes, in a memory stream wide enough for every line.
 	static char shown[4096];

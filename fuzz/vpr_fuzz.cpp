@@ -179,20 +179,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 	size -= 2;
 	if (n > size)
 		n = size;
-	const uint8_t *bytes = data;
-	size_t slen = strnlen(reinterpret_cast<const char *>(data + n), size - n);
-	char *spec = static_cast<char *>(malloc(slen + 1));
-	memcpy(spec, data + n, slen);
-	spec[slen] = 0;
-
-	int8_t code = valio::vcode(spec);
-	// A text is the value bytes up to the first zero; any other value gets
-	// exactly the bytes of its type, zeros where the input ran short.
-	size_t vlen = code == 1 ? n + 1 : code >= 0 ? tv::width(code) : 1;
-	char *value = static_cast<char *>(calloc(vlen, 1));
-	memcpy(value, bytes, n < vlen ? n : vlen);
-	if (code == 1)
-		value[n] = 0;
+	fuzzed in = cut(data, n, size);
+	char *spec = in.spec, *value = in.value;
+	int8_t code = in.code;
+	size_t slen = strlen(spec);
 
 	using valio::VTEXT;
 	char *buf = static_cast<char *>(malloc(VTEXT));
