@@ -1,4 +1,4 @@
-// Cost of one value's text: the kit's vtext (what vpr writes, without the
+// Cost of one value's text: the kit's text_of (what vpr writes, without the
 // console) and vpr itself, each next to one plain snprintf of the same
 // value; and the kit's line conversion next to sscanf.
 #include <benchmark/benchmark.h>
@@ -8,7 +8,7 @@
 #include <string.h>
 #include <unistd.h>
 
-#include "kit.h"
+#include "internal/kit.h"
 #include "valio.h"
 
 namespace {
@@ -17,7 +17,7 @@ struct value {
 	const char *name;
 	const char *spec;  // the kit's specification
 	const char *plain; // the printf format of the same value
-	valio::vslot v;
+	valio::value_slot v;
 	const char *text; // code 1
 };
 
@@ -90,7 +90,7 @@ int plain(char *buf, size_t cap, const value &x, int8_t code)
 
 void bm_snprintf(benchmark::State &state, const value *x)
 {
-	char buf[valio::VTEXT];
+	char buf[valio::TEXT_MAX];
 	int8_t code = cf(x->spec);
 	for (auto _ : state) {
 		benchmark::DoNotOptimize(plain(buf, sizeof buf, *x, code));
@@ -101,13 +101,13 @@ void bm_snprintf(benchmark::State &state, const value *x)
 // vpr's work without the console: classify, then the whole value text.
 void bm_vtext(benchmark::State &state, const value *x)
 {
-	char buf[valio::VTEXT];
+	char buf[valio::TEXT_MAX];
 	for (auto _ : state) {
 		int8_t code = cf(x->spec);
-		benchmark::DoNotOptimize(valio::vtext(buf, sizeof buf, ptr(*x), x->spec, code));
+		benchmark::DoNotOptimize(valio::text_of(buf, sizeof buf, ptr(*x), x->spec, code));
 		benchmark::ClobberMemory();
 	}
-	if (valio::vtext(buf, sizeof buf, ptr(*x), x->spec, cf(x->spec)) < 0)
+	if (valio::text_of(buf, sizeof buf, ptr(*x), x->spec, cf(x->spec)) < 0)
 		state.SkipWithError("the kit refused the value");
 }
 
@@ -145,7 +145,7 @@ void bm_vscan(benchmark::State &state, const line *l)
 	double dest = 0;
 	size_t len = strlen(l->text);
 	for (auto _ : state) {
-		benchmark::DoNotOptimize(valio::vscan(l->text, len, &dest, l->code));
+		benchmark::DoNotOptimize(valio::scan_line(l->text, len, &dest, l->code));
 		benchmark::ClobberMemory();
 	}
 }
@@ -169,7 +169,7 @@ int main(int argc, char **argv)
 	for (size_t i = 0; i < n; ++i) {
 		snprintf(name, sizeof name, "snprintf/%s", t[i].name);
 		benchmark::RegisterBenchmark(name, bm_snprintf, &t[i]);
-		snprintf(name, sizeof name, "vtext/%s", t[i].name);
+		snprintf(name, sizeof name, "text_of/%s", t[i].name);
 		benchmark::RegisterBenchmark(name, bm_vtext, &t[i]);
 		snprintf(name, sizeof name, "vpr/%s", t[i].name);
 		benchmark::RegisterBenchmark(name, bm_vpr, &t[i]);
@@ -177,7 +177,7 @@ int main(int argc, char **argv)
 	for (const line &l : lines) {
 		snprintf(name, sizeof name, "sscanf/%s", l.name);
 		benchmark::RegisterBenchmark(name, bm_sscanf, &l);
-		snprintf(name, sizeof name, "vscan/%s", l.name);
+		snprintf(name, sizeof name, "scan_line/%s", l.name);
 		benchmark::RegisterBenchmark(name, bm_vscan, &l);
 	}
 	benchmark::Initialize(&argc, argv);

@@ -12,7 +12,7 @@
 
 #include <valgrind/callgrind.h>
 
-#include "kit.h"
+#include "internal/kit.h"
 #include "valio/valio.h"
 
 namespace {
@@ -20,7 +20,7 @@ namespace {
 constexpr int RUNS = 200;
 constexpr int WARM = 20;
 
-using slot = valio::vslot;
+using slot = valio::value_slot;
 
 enum arg { I8, U8, I16, U16, I32, U32, F32, F64 };
 

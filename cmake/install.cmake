@@ -17,11 +17,12 @@ install(TARGETS valio valio_typed EXPORT valioTargets
 	LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
 	INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 
-# Every public header of the kit; kit.h holds its internal routines only.
-file(GLOB valio_headers CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/valio/*.h
-	${PROJECT_SOURCE_DIR}/valio/*.hpp)
-list(FILTER valio_headers EXCLUDE REGEX "/kit\\.h$")
-install(FILES ${valio_headers} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/valio)
+# Only the interface: the C header, the typed front and what the front needs
+# while compiling (detail/, no interface of its own).
+install(FILES ${PROJECT_SOURCE_DIR}/valio/valio.h ${PROJECT_SOURCE_DIR}/valio/valio.hpp
+	DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/valio)
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/valio/detail/ DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/valio/detail
+	FILES_MATCHING PATTERN "*.h")
 
 set(valio_cmakedir ${CMAKE_INSTALL_LIBDIR}/cmake/valio)
 install(EXPORT valioTargets NAMESPACE valio:: FILE valioTargets.cmake

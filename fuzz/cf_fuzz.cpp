@@ -6,10 +6,10 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "internal/kit.h"
 #include "invariant.h"
-#include "kit.h"
 #include "valio.h"
-#include "vcode.h"
+#include "valio/detail/codes.h"
 
 static int reference(const char *s)
 {
@@ -39,14 +39,14 @@ static int reference(const char *s)
 
 static bool fits(int8_t code, char conv)
 {
-	const valio::vrow *r = valio::vrowof(code);
+	const valio::detail::code_row *r = valio::detail::row_of(code);
 	return conv && r && strchr(r->letters, conv);
 }
 
 static void directive(const char *spec, int8_t code)
 {
-	valio::vdir d;
-	if (!valio::vdirective(spec, code, &d))
+	valio::directive d;
+	if (!valio::parse_directive(spec, code, &d))
 		return;
 	size_t len = strlen(spec);
 	check(code >= 0 && code <= 9, "only a code of a type gets a directive");
@@ -90,7 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 	stdout = saved;
 	fclose(f);
 
-	check(code == valio::vcode(spec), "cf gives the classification");
+	check(code == valio::detail::code_of(spec), "cf gives the classification");
 	check(code == reference(spec), "the classification follows its steps");
 	check(strcmp(out, code < 0 ? "cf ERROR\n" : "") == 0, "the message only below 0");
 	directive(spec, code);

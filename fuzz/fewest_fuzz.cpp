@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 	char letter = "eEfFgGfg"[pick & 7];
 	// Mostly the full buffer, sometimes one too small for some texts.
 	size_t cap =
-	        pick & 0x80 ? (pick >> 4 & 7) * 6 + (size > 9 ? data[9] % 6 : 0) : valio::VDECBUF;
+	        pick & 0x80 ? (pick >> 4 & 7) * 6 + (size > 9 ? data[9] % 6 : 0) : cases::DEC_BUF;
 	double v;
 	if (single) {
 		float f;

@@ -9,8 +9,8 @@
 #include <string.h>
 
 #include "chars.h"
+#include "valio/detail/codes.h"
 #include "value.h"
-#include "vcode.h"
 
 // Stops the run with the invariant's name, so that libFuzzer keeps the input.
 inline void check(bool ok, const char *what)
@@ -39,10 +39,10 @@ inline fuzzed cut(const uint8_t *data, size_t n, size_t size)
 	f.spec = static_cast<char *>(malloc(slen + 1));
 	memcpy(f.spec, data + n, slen);
 	f.spec[slen] = 0;
-	f.code = valio::vcode(f.spec);
-	size_t vlen = f.code == 1 ? n + 1 : f.code >= 0 ? tv::width(f.code) : 1;
-	f.value = static_cast<char *>(calloc(vlen, 1));
-	memcpy(f.value, data, n < vlen ? n : vlen);
+	f.code = valio::detail::code_of(f.spec);
+	size_t bounded_length = f.code == 1 ? n + 1 : f.code >= 0 ? tv::width(f.code) : 1;
+	f.value = static_cast<char *>(calloc(bounded_length, 1));
+	memcpy(f.value, data, n < bounded_length ? n : bounded_length);
 	if (f.code == 1)
 		f.value[n] = 0;
 	return f;

@@ -10,11 +10,11 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "internal/kit.h"
 #include "invariant.h"
-#include "kit.h"
 #include "valio.h"
+#include "valio/detail/codes.h"
 #include "value.h"
-#include "vcode.h"
 
 static const char *const names[] = {"", "x", "Disk diameter", "100% %s %n",
                                     "a name of some length, to fill small buffers"};

@@ -8,23 +8,23 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "internal/kit.h"
 #include "invariant.h"
-#include "kit.h"
 #include "valio.h"
+#include "valio/detail/codes.h"
 #include "value.h"
-#include "vcode.h"
 
 static const char *const specs[] = {"c",  "s",  "hd", "hu", "d",  "u",   "ld", "lu",
                                     "f",  "e",  "E",  "g",  "G",  "F",   "lf", "le",
                                     "lE", "lg", "lG", "lF", "Lf", "%5d", "hi", "Lu"};
 
-// The line through vscan, against what the C library makes of short numbers.
+// The line through scan_line, against what the C library makes of short numbers.
 static void scan(const char *line, size_t len, int8_t code)
 {
 	size_t width = tv::width(code);
 	unsigned char *dest = static_cast<unsigned char *>(malloc(width));
 	memset(dest, 0xa5, width);
-	bool ok = valio::vscan(line, len, dest, code);
+	bool ok = valio::scan_line(line, len, dest, code);
 	if (!ok) {
 		for (size_t i = 0; i < width; ++i)
 			check(dest[i] == 0xa5, "a line without a value stores nothing");
@@ -62,7 +62,7 @@ static void scan(const char *line, size_t len, int8_t code)
 	free(dest);
 }
 
-// The bytes through vline as lines of a file, against the lines they hold.
+// The bytes through read_line as lines of a file, against the lines they hold.
 static void lines(const uint8_t *data, size_t size)
 {
 	if (size == 0)
@@ -71,21 +71,21 @@ static void lines(const uint8_t *data, size_t size)
 	memcpy(copy, data, size);
 	FILE *f = fmemopen(copy, size, "r");
 	check(f != nullptr, "fmemopen");
-	char buf[valio::VLINE];
+	char buf[valio::LINE_CAP];
 	size_t at = 0;
 	while (at < size) {
 		const void *nl = memchr(copy + at, '\n', size - at);
 		size_t want = nl ? static_cast<size_t>(static_cast<const char *>(nl) - copy) - at
 		                 : size - at;
-		size_t n = valio::vline(f, buf, sizeof buf);
+		size_t n = valio::read_line(f, buf, sizeof buf);
 		check(buf[n] == 0, "a line is terminated");
-		if (want < valio::VLINE)
+		if (want < valio::LINE_CAP)
 			check(n == want && memcmp(buf, copy + at, n) == 0, "a short line whole");
 		else
 			check(n == 0, "a long line refused whole");
 		at += want + 1;
 	}
-	check(valio::vline(f, buf, sizeof buf) == 0 && feof(f), "nothing after the end");
+	check(valio::read_line(f, buf, sizeof buf) == 0 && feof(f), "nothing after the end");
 	fclose(f);
 	free(copy);
 }
@@ -94,7 +94,7 @@ static void lines(const uint8_t *data, size_t size)
 // value its line holds, or the default, a line too long counting as empty.
 static void ask(const uint8_t *data, size_t size, const char *spec, double def, bool unit)
 {
-	int8_t code = valio::vcode(spec);
+	int8_t code = valio::detail::code_of(spec);
 	char *copy = static_cast<char *>(malloc(size + 1));
 	memcpy(copy, data, size);
 	FILE *f = fmemopen(copy, size, "r");
@@ -117,7 +117,7 @@ static void ask(const uint8_t *data, size_t size, const char *spec, double def, 
 			n = nl ? static_cast<size_t>(static_cast<const char *>(nl) - line)
 			       : size - at;
 			at += n + 1;
-			if (n >= valio::VLINE)
+			if (n >= valio::LINE_CAP)
 				n = 0;
 		}
 		if (code == 1) {
@@ -125,8 +125,8 @@ static void ask(const uint8_t *data, size_t size, const char *spec, double def, 
 				memcpy(want, line, n);
 				want[n] = 0;
 			}
-		} else if (!valio::vscan(line, n, want, code)) {
-			valio::vdefault(want, code, def);
+		} else if (!valio::scan_line(line, n, want, code)) {
+			valio::default_value(want, code, def);
 		}
 		vin("Q", dest, spec, def, unit ? "mm" : "");
 		check(memcmp(dest, want, code == 1 ? strnlen(want, width) + 1 : width) == 0,
@@ -156,7 +156,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 	memcpy(&def, data + 1, sizeof def);
 	data += 9;
 	size -= 9;
-	int8_t code = valio::vcode(spec);
+	int8_t code = valio::detail::code_of(spec);
 	scan(reinterpret_cast<const char *>(data), size, code);
 	lines(data, size);
 	ask(data, size, spec, def, unit);

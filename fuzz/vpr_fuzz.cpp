@@ -11,11 +11,11 @@
 #include <string>
 
 #include "chars.h"
+#include "internal/kit.h"
 #include "invariant.h"
-#include "kit.h"
 #include "valio.h"
+#include "valio/detail/codes.h"
 #include "value.h"
-#include "vcode.h"
 
 // The plain number with "," between groups of three integer digits.
 static void grouped(const char *plain, char *out)
@@ -118,8 +118,8 @@ static void literal(std::string &out, const char *s, size_t n)
 // code 4 on, cut at the first NUL.
 static void written(const char *text, int len, const char *spec, int8_t code, const char *value)
 {
-	valio::vdir d;
-	if (code < 0 || code > 7 || !valio::vdirective(spec, code, &d))
+	valio::directive d;
+	if (code < 0 || code > 7 || !valio::parse_directive(spec, code, &d))
 		return;
 	std::string fmt = "%";
 	if (d.left)
@@ -138,7 +138,7 @@ static void written(const char *text, int len, const char *spec, int8_t code, co
 		fmt += 'l';
 	fmt += d.conv;
 	static char num[4096];
-	valio::vval v = valio::vload(value, code);
+	valio::held_value v = valio::load_value(value, code);
 	if (code == 1)
 		snprintf(num, sizeof num, fmt.c_str(), value);
 	else if (code >= 6)
@@ -156,7 +156,7 @@ static void written(const char *text, int len, const char *spec, int8_t code, co
 		literal(want, d.post, strlen(d.post));
 	}
 	if (len < 0)
-		check(strlen(spec) > valio::VSPEC || want.size() >= valio::VTEXT,
+		check(strlen(spec) > valio::SPEC_MAX || want.size() >= valio::TEXT_MAX,
 		      "an accepted directive refused only when too long");
 	else
 		check(want == std::string(text, static_cast<size_t>(len)),
@@ -184,10 +184,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 	int8_t code = in.code;
 	size_t slen = strlen(spec);
 
-	using valio::VTEXT;
-	char *buf = static_cast<char *>(malloc(VTEXT));
-	int len = valio::vtext(buf, VTEXT, value, spec, code);
-	check(len == -1 || (len >= 0 && static_cast<size_t>(len) < VTEXT && buf[len] == 0),
+	using valio::TEXT_MAX;
+	char *buf = static_cast<char *>(malloc(TEXT_MAX));
+	int len = valio::text_of(buf, TEXT_MAX, value, spec, code);
+	check(len == -1 || (len >= 0 && static_cast<size_t>(len) < TEXT_MAX && buf[len] == 0),
 	      "the text fits its buffer and has the length given");
 	check(code >= 0 || len == -1, "a negative code is never shown");
 	if (len >= 0)
@@ -195,9 +195,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 	written(buf, len, spec, code, value);
 
 	// A smaller buffer gives the same text or none at all.
-	size_t cap = 1 + (n * 131 + slen * 7) % VTEXT;
+	size_t cap = 1 + (n * 131 + slen * 7) % TEXT_MAX;
 	char *small = static_cast<char *>(malloc(cap));
-	int k = valio::vtext(small, cap, value, spec, code);
+	int k = valio::text_of(small, cap, value, spec, code);
 	check(k == -1 || (k == len && memcmp(small, buf, static_cast<size_t>(k) + 1) == 0),
 	      "a smaller buffer gives the same text or -1");
 

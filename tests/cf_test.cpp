@@ -1,12 +1,12 @@
 // Classification of conversion specifications: cf() and the constant
-// expression vcode() behind it.
+// expression code_of() behind it.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "console.h"
+#include "valio/detail/codes.h"
 #include "valio/valio.h"
-#include "vcode.h"
 
 namespace {
 
@@ -98,7 +98,7 @@ TEST(Cf, NamesTheTypeWithoutAWord)
 		std::string out = Console::capture([&] { code = cf(r.spec); });
 		EXPECT_EQ(code, r.code);
 		EXPECT_EQ(out, "");
-		EXPECT_EQ(valio::vcode(r.spec), r.code);
+		EXPECT_EQ(valio::detail::code_of(r.spec), r.code);
 	}
 }
 
@@ -110,7 +110,7 @@ TEST(Cf, WritesItsMessageForNoType)
 		std::string out = Console::capture([&] { code = cf(r.spec); });
 		EXPECT_EQ(code, r.code);
 		EXPECT_EQ(out, "cf ERROR\n");
-		EXPECT_EQ(valio::vcode(r.spec), r.code);
+		EXPECT_EQ(valio::detail::code_of(r.spec), r.code);
 	}
 }
 
@@ -130,21 +130,21 @@ TEST(Cf, EveryCallIsIndependent)
 
 // The classification is a constant expression, so a specification can be
 // checked while the program compiles.
-static_assert(valio::vcode("c") == 0);
-static_assert(valio::vcode("s") == 1);
-static_assert(valio::vcode("hd") == 2);
-static_assert(valio::vcode("hu") == 3);
-static_assert(valio::vcode("d") == 4);
-static_assert(valio::vcode("u") == 5);
-static_assert(valio::vcode("ld") == 6);
-static_assert(valio::vcode("lu") == 7);
-static_assert(valio::vcode("f") == 8);
-static_assert(valio::vcode("lf") == 9);
-static_assert(valio::vcode("%d kg") == 8);
-static_assert(valio::vcode("x") == -1);
-static_assert(valio::vcode("hx") == -3);
-static_assert(valio::vcode("") == -1);
-constexpr int8_t in_constant = valio::vcode("%10.4lf\n");
+static_assert(valio::detail::code_of("c") == 0);
+static_assert(valio::detail::code_of("s") == 1);
+static_assert(valio::detail::code_of("hd") == 2);
+static_assert(valio::detail::code_of("hu") == 3);
+static_assert(valio::detail::code_of("d") == 4);
+static_assert(valio::detail::code_of("u") == 5);
+static_assert(valio::detail::code_of("ld") == 6);
+static_assert(valio::detail::code_of("lu") == 7);
+static_assert(valio::detail::code_of("f") == 8);
+static_assert(valio::detail::code_of("lf") == 9);
+static_assert(valio::detail::code_of("%d kg") == 8);
+static_assert(valio::detail::code_of("x") == -1);
+static_assert(valio::detail::code_of("hx") == -3);
+static_assert(valio::detail::code_of("") == -1);
+constexpr int8_t in_constant = valio::detail::code_of("%10.4lf\n");
 static_assert(in_constant == 9);
 
 } // namespace

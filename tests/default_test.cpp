@@ -9,7 +9,7 @@
 
 #include <limits>
 
-#include "kit.h"
+#include "internal/kit.h"
 #include "value.h"
 
 namespace {
@@ -55,7 +55,7 @@ TEST(Vdefault, Table)
 	for (const Row &r : rows) {
 		SCOPED_TRACE(testing::Message() << int(r.code) << " " << r.def);
 		tv::Value s;
-		valio::vdefault(s.b, r.code, r.def);
+		valio::default_value(s.b, r.code, r.def);
 		EXPECT_EQ(s.integer(r.code), r.value);
 		EXPECT_TRUE(s.untouched_after(tv::width(r.code)));
 	}
@@ -78,15 +78,15 @@ TEST(Vdefault, Table)
 	for (const FloatRow &r : floats) {
 		SCOPED_TRACE(r.def);
 		tv::Value s;
-		valio::vdefault(s.b, 8, r.def);
+		valio::default_value(s.b, 8, r.def);
 		EXPECT_EQ(s.as<float>(), r.value);
 		EXPECT_TRUE(s.untouched_after(4));
 	}
 	tv::Value f, d;
-	valio::vdefault(f.b, 8, 0.1);
+	valio::default_value(f.b, 8, 0.1);
 	EXPECT_EQ(f.as<float>(), 0.1f);
 	EXPECT_TRUE(f.untouched_after(4));
-	valio::vdefault(d.b, 9, 0.1);
+	valio::default_value(d.b, 9, 0.1);
 	EXPECT_EQ(d.as<double>(), 0.1);
 }
 

@@ -13,9 +13,12 @@
 #include <string>
 
 #include "fewest_ref.h"
-#include "kit.h"
+#include "internal/kit.h"
 
 namespace cases {
+
+// A text buffer that holds %.10f of the widest double.
+constexpr size_t DEC_BUF = 400;
 
 // splitmix64: small, fast and the same on every machine.
 struct rng {
@@ -140,14 +143,14 @@ inline double draw(rng &r, int k, bool single)
 // what differs into why and returns false on a difference.
 inline bool same(double v, bool single, char letter, size_t cap, std::string &why)
 {
-	char a[valio::VDECBUF], b[valio::VDECBUF];
+	char a[cases::DEC_BUF], b[cases::DEC_BUF];
 	memset(a, 'x', sizeof a);
 	memset(b, 'x', sizeof b);
 	float f = static_cast<float>(v);
 	size_t len = 0;
 	int pa = ref::vdectext(single ? static_cast<const void *>(&f) : &v, single, letter, a, cap,
 	                       &len);
-	int pb = valio::vfewest(b, cap, v, single, letter);
+	int pb = valio::vdec(b, cap, v, single, letter);
 	bool ok = pa == pb && (cap == 0 || strncmp(a, b, cap) == 0);
 	if (ok && pa < 0)
 		ok = memcmp(a, b, cap) == 0;
@@ -162,9 +165,9 @@ inline bool same(double v, bool single, char letter, size_t cap, std::string &wh
 	}
 	if (!isfinite(v) || letter != 'f')
 		return true;
-	char ea[valio::VTEXT], eb[valio::VTEXT];
-	valio::vbuf ba(ea, sizeof ea), bb(eb, sizeof eb);
-	bool ra = ref::eng(ba, v, single), rb = valio::veng(bb, v, single);
+	char ea[valio::TEXT_MAX], eb[valio::TEXT_MAX];
+	valio::text_buffer ba(ea, sizeof ea), bb(eb, sizeof eb);
+	bool ra = ref::eng(ba, v, single), rb = valio::put_engineering(bb, v, single);
 	if (ra != rb || strcmp(ea, eb) != 0) {
 		char head[64];
 		snprintf(head, sizeof head, "%a %s engineering: ", v, single ? "float" : "double");
@@ -183,16 +186,16 @@ inline bool shown(double v, bool single, char letter, std::string &why)
 	const char *sp = single ? spec + 1 : spec;
 	float f = static_cast<float>(v);
 	const void *value = single ? static_cast<const void *>(&f) : &v;
-	char want[valio::VTEXT], got[valio::VTEXT], t[valio::VTEXT];
-	valio::vbuf b(want, sizeof want);
+	char want[valio::TEXT_MAX], got[valio::TEXT_MAX], t[valio::TEXT_MAX];
+	valio::text_buffer b(want, sizeof want);
 	size_t n = 0;
 	if (ref::vdectext(value, single, letter, t, sizeof t, &n) < 0)
 		b.over = true;
 	else if (isfinite(v) && (memchr(t, 'e', n) || memchr(t, 'E', n)))
 		ref::eng(b, v, single);
 	else
-		valio::vgroup(b, t, n);
-	int k = valio::vtext(got, sizeof got, value, sp, valio::vcode(sp));
+		valio::put_grouped(b, t, n);
+	int k = valio::text_of(got, sizeof got, value, sp, valio::detail::code_of(sp));
 	if (b.ok() ? k < 0 || strcmp(got, want) != 0 : k >= 0) {
 		char head[64];
 		snprintf(head, sizeof head, "%a under %s: ", v, sp);

@@ -10,7 +10,7 @@
 #include <stdio.h>
 #include <string.h>
 
-#include "kit.h"
+#include "internal/kit.h"
 
 namespace ref {
 
@@ -37,14 +37,14 @@ inline int vdectext(const void *value, bool single, char letter, char *buf, size
 			fmt[3] = '0';
 			fmt[4] = letter;
 		}
-		int n = valio::vsnr(buf, cap, fmt, d);
+		int n = valio::c_real(buf, cap, fmt, d);
 		if (n < 0 || static_cast<size_t>(n) >= cap)
 			return -1;
 		*len = static_cast<size_t>(n);
 		if (!isfinite(d) || p == 10)
 			return p;
-		double back = valio::vstod(buf);
-		long double diff = single ? static_cast<long double>(f) - valio::vfloat(back)
+		double back = valio::text_to_double(buf);
+		long double diff = single ? static_cast<long double>(f) - valio::to_float(back)
 		                          : static_cast<long double>(d) - back;
 		if (fabsl(diff) < 1e-9)
 			return p;
@@ -67,7 +67,8 @@ template <class T> T settle(T mag, int *exp)
 }
 
 // "mantissa E exponent" at buf; *mant is the length of the mantissa.
-inline bool veng(char *buf, size_t cap, size_t *len, size_t *mant, const void *value, bool single)
+inline bool put_engineering(char *buf, size_t cap, size_t *len, size_t *mant, const void *value,
+                            bool single)
 {
 	int exp = 0;
 	size_t n;
@@ -98,14 +99,15 @@ inline bool veng(char *buf, size_t cap, size_t *len, size_t *mant, const void *v
 }
 
 // The engineering text as vpr showed it: the mantissa grouped.
-inline bool eng(valio::vbuf &b, double v, bool single)
+inline bool eng(valio::text_buffer &b, double v, bool single)
 {
-	char t[valio::VTEXT];
+	char t[valio::TEXT_MAX];
 	size_t n, mant;
 	float f = static_cast<float>(v);
-	if (!veng(t, sizeof t, &n, &mant, single ? static_cast<const void *>(&f) : &v, single))
+	if (!put_engineering(t, sizeof t, &n, &mant, single ? static_cast<const void *>(&f) : &v,
+	                     single))
 		return false;
-	valio::vgroup(b, t, mant);
+	valio::put_grouped(b, t, mant);
 	b.put(t + mant, n - mant);
 	return b.ok();
 }

@@ -56,7 +56,7 @@ void sweep(uint32_t from, uint32_t count, uint32_t step)
 		float v = i & 1 ? -f : f;
 		for (char l : {'f', 'e', 'g'}) {
 			++n;
-			if (!cases::same(v, true, l, valio::VDECBUF, why)) {
+			if (!cases::same(v, true, l, cases::DEC_BUF, why)) {
 				fprintf(stderr, "%s\n", why.c_str());
 				++failures;
 			}

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "fewest_cases.h"
-#include "kit.h"
+#include "internal/kit.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ TEST(Fewest, EveryClassOfValue)
 				if (single)
 					v = static_cast<float>(v);
 				for (const char *l = letters; *l; ++l)
-					if (!cases::same(v, single != 0, *l, valio::VDECBUF, why)) {
+					if (!cases::same(v, single != 0, *l, cases::DEC_BUF, why)) {
 						ADD_FAILURE() << why;
 						++bad;
 					}
@@ -118,7 +118,7 @@ TEST(Fewest, Corners)
 		for (int single = 0; single < 2; ++single)
 			for (const char *l = letters; *l; ++l) {
 				double x = single ? static_cast<double>(static_cast<float>(v)) : v;
-				EXPECT_TRUE(cases::same(x, single != 0, *l, valio::VDECBUF, why))
+				EXPECT_TRUE(cases::same(x, single != 0, *l, cases::DEC_BUF, why))
 				        << why;
 			}
 }
@@ -135,7 +135,7 @@ TEST(Fewest, SmallBuffers)
 				EXPECT_TRUE(cases::same(v, false, *l, cap, why)) << why;
 				char buf[64];
 				memset(buf, 'x', sizeof buf);
-				valio::vfewest(buf, cap, v, false, *l);
+				valio::vdec(buf, cap, v, false, *l);
 				for (size_t i = cap; i < sizeof buf; ++i)
 					ASSERT_EQ(buf[i], 'x') << v << " " << *l << " cap " << cap;
 			}
@@ -150,7 +150,7 @@ TEST(Fewest, FixedAtAPrecision)
 				char want[400], got[400], fmt[8];
 				snprintf(fmt, sizeof fmt, "%%.%d%c", prec, l);
 				int n = snprintf(want, sizeof want, fmt, v);
-				int m = valio::vfixed(got, sizeof got, v, l, prec);
+				int m = valio::fixed_digits(got, sizeof got, v, l, prec);
 				if (n >= static_cast<int>(sizeof want)
 				            ? m != -1
 				            : m != n || strcmp(got, want) != 0) {
@@ -182,8 +182,8 @@ TEST(Fewest, FixedAtAPrecision)
 // Every entry of the table of powers of ten is what pow() gives.
 TEST(Fewest, PowersOfTenAsPowGivesThem)
 {
-	for (int k = valio::VTENLO; k <= valio::VTENHI; ++k)
-		EXPECT_EQ(valio::vten[k - valio::VTENLO], pow(10.0, k)) << k;
+	for (int k = valio::TENS_LO; k <= valio::TENS_HI; ++k)
+		EXPECT_EQ(valio::tens[k - valio::TENS_LO], pow(10.0, k)) << k;
 }
 
 // The mantissa's power of ten is read off the table except close to a
@@ -202,7 +202,7 @@ TEST(Fewest, EngineeringAtPowersOfTen)
 						v = static_cast<float>(
 						        cases::ulps(static_cast<float>(t), 0) *
 						        (1 + u * 0x1p-23));
-					EXPECT_TRUE(cases::same(v, single != 0, 'f', valio::VDECBUF,
+					EXPECT_TRUE(cases::same(v, single != 0, 'f', cases::DEC_BUF,
 					                        why))
 					        << why;
 				}

@@ -5,8 +5,8 @@
 
 #include <string.h>
 
-#include "kit.h"
-#include "vbuf.h"
+#include "internal/kit.h"
+#include "output/buffer.h"
 
 namespace {
 
@@ -15,9 +15,9 @@ namespace {
 bool group(char *buf, size_t cap, size_t *len, size_t start, size_t end)
 {
 	char out[64];
-	valio::vbuf b(out, cap < sizeof out ? cap : sizeof out);
+	valio::text_buffer b(out, cap < sizeof out ? cap : sizeof out);
 	b.put(buf, start);
-	valio::vgroup(b, buf + start, end - start);
+	valio::put_grouped(b, buf + start, end - start);
 	b.put(buf + end, *len - end);
 	if (!b.ok())
 		return false;

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "console.h"
-#include "kit.h"
+#include "internal/kit.h"
 #include "program.h"
 #include "show.h"
 #include "valio/valio.h"
@@ -115,12 +115,12 @@ TEST_P(InLocale, AskedAndRead)
 	};
 	for (const auto &r : rows) {
 		SCOPED_TRACE(std::string(r.spec) + " " + r.line);
-		valio::vslot v;
+		valio::value_slot v;
 		memset(&v, 0, sizeof v);
 		std::string out =
 		        Console::capture([&] { vin("x", &v, r.spec, r.def, r.unit); }, r.line);
 		EXPECT_EQ(out, r.question);
-		if (valio::vcode(r.spec) == 8)
+		if (valio::detail::code_of(r.spec) == 8)
 			EXPECT_EQ(v.f, static_cast<float>(r.stored));
 		else
 			EXPECT_EQ(v.d, r.stored);
@@ -165,12 +165,13 @@ TEST_P(InLocale, TextToReal)
 		double d = strtod(t.c_str(), nullptr);
 		float f = strtof(t.c_str(), nullptr);
 		setlocale(LC_ALL, locale.c_str());
-		double vd = valio::vstod(t.c_str());
-		float vf = valio::vstof(t.c_str());
+		double vd = valio::text_to_double(t.c_str());
+		float vf = valio::text_to_float(t.c_str());
 		EXPECT_EQ(memcmp(&vd, &d, sizeof d), 0) << vd << " " << d;
 		EXPECT_EQ(memcmp(&vf, &f, sizeof f), 0) << vf << " " << f;
 	}
-	EXPECT_EQ(valio::vstod((half + std::string(900, '0') + "1").c_str()), 1 + DBL_EPSILON);
+	EXPECT_EQ(valio::text_to_double((half + std::string(900, '0') + "1").c_str()),
+	          1 + DBL_EPSILON);
 }
 
 // The program itself under the user's locale: the whole screen as in C.

@@ -12,9 +12,9 @@
 #include <new>
 
 #include "console.h"
+#include "valio/detail/codes.h"
 #include "valio/valio.h"
 #include "value.h"
-#include "vcode.h"
 
 extern "C" {
 void *__libc_malloc(size_t);
@@ -219,7 +219,7 @@ TEST_F(NoHeap, VprForEveryCode)
 {
 	for (const Shown &s : shown) {
 		SCOPED_TRACE(testing::Message() << s.spec << " " << s.num);
-		tv::Value v(valio::vcode(s.spec), s.num);
+		tv::Value v(valio::detail::code_of(s.spec), s.num);
 		int n;
 		std::string out;
 		{

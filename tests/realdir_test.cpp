@@ -12,16 +12,16 @@
 #include <vector>
 
 #include "chars.h"
-#include "kit.h"
+#include "internal/kit.h"
 
 namespace {
 
 std::string shown(const std::string &spec, double v, bool single)
 {
-	char buf[valio::VTEXT];
+	char buf[valio::TEXT_MAX];
 	float f = static_cast<float>(v);
-	int n = single ? valio::vtext(buf, sizeof buf, &f, spec.c_str(), 8)
-	               : valio::vtext(buf, sizeof buf, &v, spec.c_str(), 9);
+	int n = single ? valio::text_of(buf, sizeof buf, &f, spec.c_str(), 8)
+	               : valio::text_of(buf, sizeof buf, &v, spec.c_str(), 9);
 	return n < 0 ? "(refused)" : std::string(buf, static_cast<size_t>(n));
 }
 

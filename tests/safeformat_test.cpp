@@ -8,10 +8,10 @@
 #include <string.h>
 
 #include "console.h"
-#include "kit.h"
+#include "internal/kit.h"
+#include "valio/detail/codes.h"
 #include "valio/valio.h"
 #include "value.h"
-#include "vcode.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ struct Case {
 
 std::string show(const Case &c)
 {
-	int8_t code = valio::vcode(c.spec);
+	int8_t code = valio::detail::code_of(c.spec);
 	tv::Value v = code == 1 ? tv::Value::text(c.text) : tv::Value(code, c.num);
 	Console con;
 	vpr("", v.b, c.spec);
@@ -200,16 +200,16 @@ TEST(SafeFormat, VinRefusesWithoutReading)
 
 TEST(SafeFormat, TextIsShownWholeOrNotAtAll)
 {
-	char text[valio::VTEXT + 1];
+	char text[valio::TEXT_MAX + 1];
 	memset(text, 'a', sizeof text);
-	text[valio::VTEXT - 1] = 0;
+	text[valio::TEXT_MAX - 1] = 0;
 	{
 		Console con;
 		vpr("", text, "s");
-		EXPECT_EQ(con.out(), std::string(valio::VTEXT - 1, 'a'));
+		EXPECT_EQ(con.out(), std::string(valio::TEXT_MAX - 1, 'a'));
 	}
-	text[valio::VTEXT - 1] = 'a';
-	text[valio::VTEXT] = 0;
+	text[valio::TEXT_MAX - 1] = 'a';
+	text[valio::TEXT_MAX] = 0;
 	Console con;
 	vpr("", text, "s");
 	EXPECT_EQ(con.out(), vpr_error);
@@ -218,12 +218,12 @@ TEST(SafeFormat, TextIsShownWholeOrNotAtAll)
 TEST(SafeFormat, OverlongSpecificationIsRefused)
 {
 	int16_t n = 5;
-	std::string spec = "d" + std::string(valio::VSPEC, ' ');
+	std::string spec = "d" + std::string(valio::SPEC_MAX, ' ');
 	Console con;
 	vpr("", &n, spec.c_str());
 	spec.pop_back();
 	vpr("", &n, spec.c_str());
-	EXPECT_EQ(con.out(), "vpr ERROR\n5" + std::string(valio::VSPEC - 1, ' '));
+	EXPECT_EQ(con.out(), "vpr ERROR\n5" + std::string(valio::SPEC_MAX - 1, ' '));
 }
 
 } // namespace

@@ -9,7 +9,7 @@
 
 #include <limits>
 
-#include "kit.h"
+#include "internal/kit.h"
 #include "value.h"
 
 namespace {
@@ -51,7 +51,7 @@ TEST(Vscan, Table)
 	for (const Row &r : rows) {
 		SCOPED_TRACE(testing::Message() << "[" << r.line << "] " << int(r.code));
 		tv::Value s;
-		bool ok = valio::vscan(r.line, strlen(r.line), s.b, r.code);
+		bool ok = valio::scan_line(r.line, strlen(r.line), s.b, r.code);
 		EXPECT_EQ(ok, r.ok);
 		if (r.ok) {
 			EXPECT_EQ(s.integer(r.code), r.value);
@@ -75,7 +75,7 @@ TEST(Vscan, RealsStopWhereTheNumberEnds)
 	for (const Row &r : rows) {
 		SCOPED_TRACE(r.line);
 		tv::Value s;
-		EXPECT_EQ(valio::vscan(r.line, strlen(r.line), s.b, 9), r.ok);
+		EXPECT_EQ(valio::scan_line(r.line, strlen(r.line), s.b, 9), r.ok);
 		if (r.ok) {
 			EXPECT_EQ(s.as<double>(), r.value);
 		}
@@ -86,11 +86,11 @@ TEST(Vscan, StopsAtTheGivenLength)
 {
 	// Only the first len characters are the line.
 	tv::Value s;
-	ASSERT_TRUE(valio::vscan("12345", 2, s.b, 4));
+	ASSERT_TRUE(valio::scan_line("12345", 2, s.b, 4));
 	EXPECT_EQ(s.as<int16_t>(), 12);
-	ASSERT_TRUE(valio::vscan("2.5e3", 3, s.b, 9));
+	ASSERT_TRUE(valio::scan_line("2.5e3", 3, s.b, 9));
 	EXPECT_EQ(s.as<double>(), 2.5);
-	ASSERT_TRUE(valio::vscan("2.5e3", 4, s.b, 9));
+	ASSERT_TRUE(valio::scan_line("2.5e3", 4, s.b, 9));
 	EXPECT_EQ(s.as<double>(), 2.5);
 	// Cut right before a digit of each part of a real.
 	struct Cut {
@@ -102,10 +102,10 @@ TEST(Vscan, StopsAtTheGivenLength)
 	                    {"35", 1, 3},     {"2.5", 1, 2},    {"-.25", 3, -0.2}};
 	for (const Cut &c : cuts) {
 		SCOPED_TRACE(c.line);
-		ASSERT_TRUE(valio::vscan(c.line, c.len, s.b, 9));
+		ASSERT_TRUE(valio::scan_line(c.line, c.len, s.b, 9));
 		EXPECT_EQ(s.as<double>(), c.value);
 	}
-	ASSERT_TRUE(valio::vscan("-7", 1, s.b, 9) == false);
+	ASSERT_TRUE(valio::scan_line("-7", 1, s.b, 9) == false);
 }
 
 } // namespace

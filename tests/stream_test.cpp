@@ -12,21 +12,21 @@
 #include <string>
 
 #include "console.h"
-#include "kit.h"
+#include "internal/kit.h"
 #include "stream.h"
+#include "valio/detail/codes.h"
 #include "valio/valio.h"
 #include "valio/valio.hpp"
-#include "vcode.h"
 
 namespace {
 
 // A value of the specification's type, converted from v as vin converts
 // its default.
-valio::vslot slot_of(double v, const char *spec)
+valio::value_slot slot_of(double v, const char *spec)
 {
-	valio::vslot s;
+	valio::value_slot s;
 	memset(&s, 0, sizeof s);
-	valio::vdefault(&s, valio::vcode(spec), v);
+	valio::default_value(&s, valio::detail::code_of(spec), v);
 	return s;
 }
 
@@ -50,7 +50,7 @@ TEST(Vfpr, WritesWhatVprWrites)
 {
 	for (const ShowRow &r : shows) {
 		SCOPED_TRACE(r.spec);
-		valio::vslot v = slot_of(r.value, r.spec);
+		valio::value_slot v = slot_of(r.value, r.spec);
 		std::string want = Console::capture([&] { vpr(r.name, &v, r.spec); });
 		Sink out;
 		int n = 0;
@@ -146,7 +146,7 @@ const AskRow asks[] = {
 
 double stored(const unsigned char *b, int8_t code)
 {
-	valio::vslot s;
+	valio::value_slot s;
 	memcpy(&s, b, sizeof s);
 	switch (code) {
 	case 0: return s.c;
@@ -190,7 +190,9 @@ TEST(Vfin, ResultsThroughMemoryAndPipes)
 			if (r.text)
 				EXPECT_STREQ(reinterpret_cast<const char *>(b), r.text);
 			else
-				EXPECT_EQ(stored(b, r.result == -2 ? -1 : valio::vcode(r.spec)),
+				EXPECT_EQ(stored(b, r.result == -2
+				                            ? -1
+				                            : valio::detail::code_of(r.spec)),
 				          r.stored);
 		}
 	}

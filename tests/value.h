@@ -9,36 +9,37 @@
 #include <stdint.h>
 #include <string.h>
 
-#include "vcode.h"
+#include "valio/detail/codes.h"
 
 namespace tv {
 
-inline const valio::vrow *row(int8_t code)
+inline const valio::detail::code_row *row(int8_t code)
 {
-	return valio::vrowof(code);
+	return valio::detail::row_of(code);
 }
 
 // Bytes at the value pointer: the row's size, or for a text the longest line
 // and its terminator; 0 for a code of no type.
 inline size_t width(int8_t code)
 {
-	const valio::vrow *r = row(code);
+	const valio::detail::code_row *r = row(code);
 	if (!r)
 		return 0;
-	return r->kind == valio::vkind::text ? 40 : r->size;
+	return r->kind == valio::detail::value_kind::text ? 40 : r->size;
 }
 
 // A character or an integer: read back with integer().
 inline bool integral(int8_t code)
 {
-	const valio::vrow *r = row(code);
-	return r && (r->kind == valio::vkind::chr || r->kind == valio::vkind::integer);
+	const valio::detail::code_row *r = row(code);
+	return r && (r->kind == valio::detail::value_kind::chr ||
+	             r->kind == valio::detail::value_kind::integer);
 }
 
 inline bool real(int8_t code)
 {
-	const valio::vrow *r = row(code);
-	return r && r->kind == valio::vkind::real;
+	const valio::detail::code_row *r = row(code);
+	return r && r->kind == valio::detail::value_kind::real;
 }
 
 // Puts v at p as the code's type: a character or an integer truncated toward
@@ -46,7 +47,7 @@ inline bool real(int8_t code)
 // double as it is.  Nothing for a text or a code of no type.
 inline void put(void *p, int8_t code, double v)
 {
-	const valio::vrow *r = row(code);
+	const valio::detail::code_row *r = row(code);
 	if (real(code)) {
 		float f = static_cast<float>(v);
 		if (r->size == sizeof f)
@@ -71,7 +72,7 @@ inline int64_t integer(const void *p, int8_t code)
 {
 	if (!integral(code))
 		return INT64_MIN;
-	const valio::vrow *r = row(code);
+	const valio::detail::code_row *r = row(code);
 	if (r->size == 1) {
 		uint8_t b;
 		memcpy(&b, p, 1);
@@ -112,7 +113,7 @@ struct Value {
 	Value(int8_t code, double v) : Value()
 	{
 		put(b, code, v);
-		if (row(code) && row(code)->kind == valio::vkind::text)
+		if (row(code) && row(code)->kind == valio::detail::value_kind::text)
 			b[0] = 0;
 	}
 	// The bytes of a variable of the type.

@@ -9,9 +9,21 @@
 #include <string>
 
 #include "console.h"
-#include "kit.h"
+#include "internal/kit.h"
 
 namespace {
+
+// The decimals vpr shows the value at the pointer with: a float under code
+// 8, a double under the others, written under the specification's real
+// letter.
+int places(const void *value, const char *spec)
+{
+	bool single = valio::detail::code_of(spec) == 8;
+	double v =
+	        single ? *static_cast<const float *>(value) : *static_cast<const double *>(value);
+	char buf[400];
+	return valio::vdec(buf, sizeof buf, v, single, *valio::find_any(spec, "eEfFgG"));
+}
 
 struct DoubleRow {
 	double value;
@@ -79,7 +91,7 @@ TEST(Vdec, DoublePlaces)
 	for (const DoubleRow &r : doubles) {
 		SCOPED_TRACE(testing::Message() << r.value << " " << r.spec);
 		int got = -1;
-		std::string out = Console::capture([&] { got = valio::vdec(&r.value, r.spec); });
+		std::string out = Console::capture([&] { got = places(&r.value, r.spec); });
 		EXPECT_EQ(got, r.places);
 		EXPECT_EQ(out, "");
 	}
@@ -91,17 +103,14 @@ TEST(Vdec, FloatPlaces)
 		SCOPED_TRACE(testing::Message() << r.value << " " << r.spec);
 		// Only the four bytes of a float are there to read.
 		float value = r.value;
-		EXPECT_EQ(valio::vdec(&value, r.spec), r.places);
+		EXPECT_EQ(places(&value, r.spec), r.places);
 	}
 }
 
-TEST(Vdec, NoValueOrNoRealLetter)
+TEST(Vdec, ThirdNeedsNine)
 {
 	double d = 1.0 / 3;
-	EXPECT_EQ(valio::vdec(nullptr, "lf"), 0);
-	EXPECT_EQ(valio::vdec(&d, nullptr), 0);
-	EXPECT_EQ(valio::vdec(&d, "ld"), 0);
-	EXPECT_EQ(valio::vdec(&d, "lf"), 9);
+	EXPECT_EQ(places(&d, "lf"), 9);
 }
 
 TEST(Vdec, NotFiniteGivesNoPlaces)
@@ -113,7 +122,7 @@ TEST(Vdec, NotFiniteGivesNoPlaces)
 	for (double v : d)
 		for (const char *spec : {"lf", "le", "lg", "lE", "lG", "lF"}) {
 			SCOPED_TRACE(testing::Message() << v << " " << spec);
-			EXPECT_EQ(valio::vdec(&v, spec), 0);
+			EXPECT_EQ(places(&v, spec), 0);
 		}
 	const float f[] = {std::numeric_limits<float>::infinity(),
 	                   -std::numeric_limits<float>::infinity(),
@@ -121,7 +130,7 @@ TEST(Vdec, NotFiniteGivesNoPlaces)
 	for (float v : f)
 		for (const char *spec : {"f", "e", "g"}) {
 			SCOPED_TRACE(testing::Message() << v << " " << spec);
-			EXPECT_EQ(valio::vdec(&v, spec), 0);
+			EXPECT_EQ(places(&v, spec), 0);
 		}
 }
 

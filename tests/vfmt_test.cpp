@@ -9,9 +9,9 @@
 #include <string>
 
 #include "console.h"
-#include "kit.h"
+#include "internal/kit.h"
+#include "valio/detail/codes.h"
 #include "valio/valio.h"
-#include "vcode.h"
 
 namespace {
 
@@ -43,11 +43,11 @@ const Row rows[] = {
         {"", "%.0d", 0},
 };
 
-valio::vslot slot_of(double v, const char *spec)
+valio::value_slot slot_of(double v, const char *spec)
 {
-	valio::vslot s;
+	valio::value_slot s;
 	memset(&s, 0, sizeof s);
-	valio::vdefault(&s, valio::vcode(spec), v);
+	valio::default_value(&s, valio::detail::code_of(spec), v);
 	return s;
 }
 
@@ -57,7 +57,7 @@ TEST(Vfmt, WhatVprWritesAtEveryCapacity)
 {
 	for (const Row &r : rows) {
 		SCOPED_TRACE(r.spec);
-		valio::vslot v = slot_of(r.value, r.spec);
+		valio::value_slot v = slot_of(r.value, r.spec);
 		std::string want = Console::capture([&] { vpr(r.name, &v, r.spec); });
 		bool error = want.find("ERROR") != std::string::npos;
 		size_t len = error ? 0 : want.size();
@@ -99,10 +99,12 @@ TEST(Vfmt, RefusesWhatVprRefusesHoweverLargeTheBuffer)
 	// vpr's own text buffer bounds the value, not the caller's capacity.
 	int16_t n = 12;
 	static char big[8192];
-	std::string over = std::string("%").append(std::to_string(valio::VTEXT)).append("d");
-	std::string fits = std::string("%").append(std::to_string(valio::VTEXT - 2)).append("d\n");
+	std::string over = std::string("%").append(std::to_string(valio::TEXT_MAX)).append("d");
+	std::string fits =
+	        std::string("%").append(std::to_string(valio::TEXT_MAX - 2)).append("d\n");
 	EXPECT_EQ(vfmt(big, sizeof big, "", &n, over.c_str()), -1);
-	EXPECT_EQ(vfmt(big, sizeof big, "", &n, fits.c_str()), static_cast<int>(valio::VTEXT - 1));
+	EXPECT_EQ(vfmt(big, sizeof big, "", &n, fits.c_str()),
+	          static_cast<int>(valio::TEXT_MAX - 1));
 	EXPECT_EQ(std::string(big), Console::capture([&] { vpr("", &n, fits.c_str()); }));
 	// The name has no bound of its own.
 	std::string name(3000, 'n');

@@ -12,9 +12,9 @@
 #include <string>
 
 #include "console.h"
+#include "valio/detail/codes.h"
 #include "valio/valio.h"
 #include "value.h"
-#include "vcode.h"
 
 namespace {
 
@@ -99,7 +99,7 @@ void check_ints(const IntRow *rows, size_t n)
 	for (size_t i = 0; i < n; ++i) {
 		const IntRow &r = rows[i];
 		SCOPED_TRACE(testing::Message() << r.spec << " [" << r.line << "]");
-		int8_t code = valio::vcode(r.spec);
+		int8_t code = valio::detail::code_of(r.spec);
 		Asked a = ask(std::string(r.line) + "next\n", r.spec, r.def);
 		EXPECT_EQ(a.slot.integer(code), r.value);
 		EXPECT_TRUE(a.slot.untouched_after(tv::width(code)));
@@ -228,7 +228,7 @@ TEST(Vin, IntegerDefaults)
 	};
 	for (const Row &r : rows) {
 		SCOPED_TRACE(testing::Message() << r.spec << " " << r.def);
-		int8_t code = valio::vcode(r.spec);
+		int8_t code = valio::detail::code_of(r.spec);
 		Asked a = ask("", r.spec, r.def);
 		EXPECT_EQ(a.out, std::string("Q [") + r.shown + "] ? ");
 		EXPECT_EQ(a.slot.integer(code), r.value);
@@ -298,7 +298,7 @@ TEST(Vin, RealLines)
 	for (const RealRow &r : rows) {
 		SCOPED_TRACE(testing::Message() << r.spec << " [" << r.line << "]");
 		Asked a = ask(std::string(r.line) + "next\n", r.spec, r.def);
-		if (valio::vcode(r.spec) == 8) {
+		if (valio::detail::code_of(r.spec) == 8) {
 			float want = static_cast<float>(r.value);
 			EXPECT_EQ(a.slot.as<float>(), want);
 			EXPECT_TRUE(a.slot.untouched_after(4));
@@ -442,7 +442,8 @@ TEST(Vin, EndOfInputStoresDefaults)
 	                    {"lu", 3e9, 3000000000}};
 	for (const Row &r : rows) {
 		SCOPED_TRACE(r.spec);
-		EXPECT_EQ(ask("", r.spec, r.def).slot.integer(valio::vcode(r.spec)), r.value);
+		EXPECT_EQ(ask("", r.spec, r.def).slot.integer(valio::detail::code_of(r.spec)),
+		          r.value);
 	}
 	EXPECT_EQ(ask("", "lf", 112).slot.as<double>(), 112.0);
 	EXPECT_EQ(ask("", "f", 0.1).slot.as<float>(), 0.1f);

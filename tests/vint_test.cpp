@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "chars.h"
-#include "kit.h"
+#include "internal/kit.h"
 #include "valio/valio.h"
 #include "value.h"
 
@@ -37,8 +37,8 @@ std::string expected(const std::string &dir, char conv, int8_t code, int64_t v)
 std::string shown(const std::string &spec, int8_t code, int64_t v)
 {
 	tv::Value slot(code, static_cast<double>(v));
-	char buf[valio::VTEXT];
-	int n = valio::vtext(buf, sizeof buf, slot.b, spec.c_str(), code);
+	char buf[valio::TEXT_MAX];
+	int n = valio::text_of(buf, sizeof buf, slot.b, spec.c_str(), code);
 	return n < 0 ? "(refused)" : std::string(buf, static_cast<size_t>(n));
 }
 
@@ -148,7 +148,7 @@ TEST(Vint, RefusedDirectives)
 	const char *const specs[] = {"%#d", "%#5lu", "%1000d", "%.1000d", "%5x", "%d%d", "%d%"};
 	for (const char *s : specs) {
 		SCOPED_TRACE(s);
-		EXPECT_EQ(shown(s, valio::vcode(s), 5), "(refused)");
+		EXPECT_EQ(shown(s, valio::detail::code_of(s), 5), "(refused)");
 	}
 }
 
@@ -164,7 +164,7 @@ TEST(Vint, CharactersAndTexts)
 			snprintf(want, sizeof want, spec.c_str(), c);
 			char v = static_cast<char>(c), buf[64];
 			SCOPED_TRACE(spec);
-			int n = valio::vtext(buf, sizeof buf, &v, spec.c_str(), 0);
+			int n = valio::text_of(buf, sizeof buf, &v, spec.c_str(), 0);
 			EXPECT_EQ(std::string(buf, static_cast<size_t>(n)), want);
 		}
 	const char *const sdirs[] = {"%", "%-", "%8", "%-8", "%.2", "%8.2", "%-8.0", "%.9", "%3.1"};
@@ -175,7 +175,7 @@ TEST(Vint, CharactersAndTexts)
 			snprintf(want, sizeof want, spec.c_str(), t);
 			strcpy(text, t);
 			SCOPED_TRACE(spec + " with " + t);
-			int n = valio::vtext(buf, sizeof buf, text, spec.c_str(), 1);
+			int n = valio::text_of(buf, sizeof buf, text, spec.c_str(), 1);
 			EXPECT_EQ(std::string(buf, static_cast<size_t>(n)), want);
 		}
 }

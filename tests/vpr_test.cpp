@@ -8,7 +8,7 @@
 #include <string>
 
 #include "console.h"
-#include "kit.h"
+#include "internal/kit.h"
 #include "show.h"
 #include "valio/valio.h"
 

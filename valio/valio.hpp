@@ -33,8 +33,8 @@
 #include <type_traits>
 #include <utility>
 
+#include "detail/codes.h"
 #include "valio.h"
-#include "vcode.h"
 
 namespace valio {
 
@@ -50,6 +50,8 @@ template <size_t N> struct spec {
 };
 
 namespace check {
+
+using namespace detail;
 
 // The shortest text array that vin() may fill: 39 characters and the end.
 constexpr size_t text = 40;
@@ -68,16 +70,16 @@ template <typename T> constexpr bool is_int(size_t size, bool sign) noexcept
 // Whether a variable of type T is what the code's row describes.
 template <typename T> constexpr bool matches(int8_t code) noexcept
 {
-	if (code < 0 || code >= vcodes)
+	if (code < 0 || code >= code_count)
 		return false;
-	const vrow *r = &vrows[code];
+	const code_row *r = &code_rows[code];
 	switch (r->kind) {
-	case vkind::chr: return std::is_same_v<T, char>;
-	case vkind::text:
+	case value_kind::chr: return std::is_same_v<T, char>;
+	case value_kind::text:
 		return std::is_same_v<std::remove_extent_t<T>, char> && std::rank_v<T> == 1 &&
 		       std::extent_v<T> >= text;
-	case vkind::integer: return is_int<T>(r->size, r->sign);
-	case vkind::real:
+	case value_kind::integer: return is_int<T>(r->size, r->sign);
+	case value_kind::real:
 		return std::is_floating_point_v<T> && sizeof(T) == r->size &&
 		       !std::is_same_v<T, long double>;
 	}
@@ -87,7 +89,7 @@ template <typename T> constexpr bool matches(int8_t code) noexcept
 // The name of the type a code wants, from its row, as it reads in an error.
 constexpr const char *wanted_name(int8_t code) noexcept
 {
-	const vrow *r = vrowof(code);
+	const code_row *r = row_of(code);
 	return r ? r->name : "none";
 }
 
@@ -148,7 +150,7 @@ template <typename S, int C, typename W, typename G> struct refused<S, code<C>, 
 	                      "valio::check::refused above: specification, code)");
 };
 
-// vcode() on a copy in the evaluation's own frame: g++ will not take the
+// code_of() on a copy in the evaluation's own frame: g++ will not take the
 // address of a template argument object for non-null in a constant
 // expression when null pointer checks are kept (as -fsanitize=null does).
 template <spec S> consteval int8_t classify() noexcept
@@ -156,7 +158,7 @@ template <spec S> consteval int8_t classify() noexcept
 	char s[sizeof S.s] = {};
 	for (size_t i = 0; i < sizeof s; ++i)
 		s[i] = S.s[i];
-	return vcode(s);
+	return code_of(s);
 }
 
 template <spec S, typename T> void refuse() noexcept

@@ -3,9 +3,8 @@
 
 #include <valio/valio.h>
 #include <valio/valio.hpp>
-#include <valio/vcode.h>
 
-static_assert(valio::vcode("lf") == 9);
+static_assert(valio::code<"lf"> == 9);
 
 int main()
 {

@@ -1,0 +1,179 @@
+// Exact decimal rounding of a binary real, shared by the routines that
+// write reals in the kit's own digits: the value as integers, its rounding
+// at a decimal place (half to even, as printf rounds), and the digits.
+#ifndef VALIO_DIGITS_ROUND_H
+#define VALIO_DIGITS_ROUND_H
+
+#include <math.h>
+#include <stddef.h>
+#include <stdint.h>
+
+namespace valio::rounding {
+
+__extension__ typedef unsigned __int128 u128;
+
+constexpr uint64_t P10[20] = {1ULL,
+                              10ULL,
+                              100ULL,
+                              1000ULL,
+                              10000ULL,
+                              100000ULL,
+                              1000000ULL,
+                              10000000ULL,
+                              100000000ULL,
+                              1000000000ULL,
+                              10000000000ULL,
+                              100000000000ULL,
+                              1000000000000ULL,
+                              10000000000000ULL,
+                              100000000000000ULL,
+                              1000000000000000ULL,
+                              10000000000000000ULL,
+                              100000000000000000ULL,
+                              1000000000000000000ULL,
+                              10000000000000000000ULL};
+
+// The value as integers: |v| = m / 2^j exactly, with j >= 0.  Its own type
+// (float or double) has the significand g of bits binary digits and
+// neighbours 2^eg apart.
+struct form {
+	uint64_t m;
+	int j;
+	uint64_t g;
+	int bits;
+	int eg;
+	bool single;
+	double mag;
+};
+
+// The value rounded at one decimal place, and how far the rounding moved
+// it: the decimal is hi + lo / 10^s when s >= 0, hi * 10^-s otherwise, and
+// it lies a / q of a neighbour gap below the value (above when !below).
+struct dec {
+	uint64_t hi, lo;
+	int s;
+	u128 a;
+	uint64_t q;
+	bool below;
+};
+
+inline double two(int e)
+{
+	uint64_t bits = static_cast<uint64_t>(e + 1023) << 52;
+	double d;
+	__builtin_memcpy(&d, &bits, sizeof d);
+	return d;
+}
+
+// Rounds the value at 10^-s, half to even as printf does.
+inline dec roundat(const form &f, int s)
+{
+	dec r{};
+	r.s = s;
+	if (s > 19 || s < -19)
+		return r;   // beyond the 64-bit powers of ten; never asked
+	int c = f.eg + f.j; // gaps of the value's type, in units of 2^-j
+	uint64_t ip = f.j < 64 ? f.m >> f.j : 0;
+	uint64_t fp = f.j < 64 ? f.m & ((uint64_t{1} << f.j) - 1) : f.m;
+	if (s >= 0) {
+		if (f.j == 0) {
+			r.hi = ip;
+			return r; // an integer: every decimal of it is exact
+		}
+		u128 x = static_cast<u128>(fp) * P10[s];
+		uint64_t lo = static_cast<uint64_t>(x >> f.j);
+		u128 rem = x & ((u128{1} << f.j) - 1);
+		u128 half = u128{1} << (f.j - 1);
+		bool odd = ((ip * P10[s] + lo) & 1) != 0;
+		bool up = rem > half || (rem == half && odd);
+		r.below = !up;
+		r.a = up ? (u128{1} << f.j) - rem : rem;
+		if (up)
+			++lo;
+		if (lo == P10[s]) {
+			lo = 0;
+			++ip;
+		}
+		r.hi = ip;
+		r.lo = lo;
+		r.q = P10[s] << c;
+		return r;
+	}
+	uint64_t p = P10[-s];
+	uint64_t q = ip / p, rest = ip % p;
+	u128 x = (static_cast<u128>(rest) << f.j) + fp; // below the decimal
+	u128 full = static_cast<u128>(p) << f.j;
+	bool up = 2 * x > full || (2 * x == full && (q & 1));
+	r.below = !up;
+	r.a = up ? full - x : x;
+	r.hi = q + up;
+	r.q = uint64_t{1} << c;
+	return r;
+}
+
+inline size_t digits(char *o, uint64_t x)
+{
+	char t[20];
+	size_t n = 0;
+	do {
+		t[n++] = static_cast<char>('0' + x % 10);
+		x /= 10;
+	} while (x);
+	for (size_t i = 0; i < n; ++i)
+		o[i] = t[n - 1 - i];
+	return n;
+}
+
+// x in exactly w digits, zeros in front.
+inline void padded(char *o, uint64_t x, size_t w)
+{
+	for (size_t i = w; i > 0; --i) {
+		o[i - 1] = static_cast<char>('0' + x % 10);
+		x /= 10;
+	}
+}
+
+// f: the integer part, and p decimals after a point when p > 0.
+inline size_t fixedtext(char *o, const dec &r, int p)
+{
+	size_t n = digits(o, r.hi);
+	if (p > 0 && p < 20) {
+		o[n++] = '.';
+		padded(o + n, r.lo, static_cast<size_t>(p));
+		n += static_cast<size_t>(p);
+	}
+	return n;
+}
+
+// The value, finite, nonzero and below 2^53, as integers.
+inline form integers(double v, bool single)
+{
+	uint64_t bits;
+	__builtin_memcpy(&bits, &v, sizeof bits);
+	form f{};
+	f.mag = fabs(v);
+	f.single = single;
+	f.m = (bits & ((uint64_t{1} << 52) - 1)) | uint64_t{1} << 52;
+	f.j = 1075 - static_cast<int>(bits >> 52 & 0x7ff);
+	if (single) {
+		// The float's own 24 bits, so that its gaps are whole units.
+		f.g = f.m >> 29;
+		f.bits = 24;
+		f.eg = 29 - f.j;
+		f.m = f.g;
+		f.j -= 29;
+		if (f.j < 0) {
+			f.m <<= -f.j;
+			f.j = 0;
+		}
+	} else {
+		f.g = f.m;
+		f.bits = 53;
+		f.eg = -f.j;
+	}
+	return f;
+}
+
+} // namespace valio::rounding
+
+#endif

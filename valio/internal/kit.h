@@ -1,0 +1,169 @@
+// Routines shared inside the kit.  They compute, classify, parse or format
+// into a caller's buffer; only vfin() and vfpr() touch a stream.
+#ifndef VALIO_KIT_H
+#define VALIO_KIT_H
+
+#include <stddef.h>
+#include <stdint.h>
+#include <stdio.h>
+
+#include "detail/codes.h"
+#include "output/buffer.h"
+
+namespace valio {
+
+using namespace detail;
+
+// Plain searches over short texts.  They are written out here because every
+// C library routine a program calls costs it a symbol lookup at the first
+// call, more than these loops cost in a whole dialogue.
+// A decimal digit, 0 to 9 only, whatever the locale.
+inline bool is_digit(char c)
+{
+	return static_cast<unsigned char>(c - '0') < 10;
+}
+
+inline const char *find_char(const char *s, char c)
+{
+	for (; *s; ++s)
+		if (*s == c)
+			return s;
+	return nullptr;
+}
+
+inline const char *find_any(const char *s, const char *set)
+{
+	for (; *s; ++s)
+		if (find_char(set, *s))
+			return s;
+	return nullptr;
+}
+
+inline bool contains(const char *s, size_t n, char c)
+{
+	for (size_t i = 0; i < n; ++i)
+		if (s[i] == c)
+			return true;
+	return false;
+}
+
+inline size_t bounded_length(const char *s, size_t max)
+{
+	size_t n = 0;
+	while (n < max && s[n])
+		++n;
+	return n;
+}
+
+// Whether printf writes the finite v with an exponent under the letter at
+// every precision from 0 to 10: always under e and E; under g and G when
+// |v| is 10^10 or more (ten significant digits at most) or, zero aside,
+// below 9e-5 (no rounding reaches 0.0001).
+inline bool always_exponent(double v, char letter)
+{
+	double m = __builtin_fabs(v);
+	if (letter == 'e' || letter == 'E')
+		return m <= __DBL_MAX__;
+	if (letter == 'g' || letter == 'G')
+		return (m >= 1e10 && m <= __DBL_MAX__) || (m > 0 && m < 9e-5);
+	return false;
+}
+
+// Longest specification and unit text, terminator not counted.
+constexpr size_t SPEC_MAX = 63;
+// Value text: the widest double in fixed notation (309 digits, 102
+// separators, sign, point and 10 decimals) plus literal text on both sides.
+constexpr size_t TEXT_MAX = 640;
+// Line buffer: at most 39 characters and the terminator.
+constexpr size_t LINE_CAP = 40;
+
+// Storage for one value of any code but 1.
+union value_slot {
+	char c;
+	int8_t i8;
+	uint8_t u8;
+	int16_t i16;
+	uint16_t u16;
+	int32_t i32;
+	uint32_t u32;
+	float f;
+	double d;
+};
+
+// A value as the kit works with it, whatever its width: an integer (a
+// character among them) sign- or zero-extended to 64 bits, a real widened
+// to double (a float's value exactly), or the caller's text.
+struct held_value {
+	const code_row *row;
+	int64_t i;
+	double r;
+	const char *s;
+};
+
+// The one place where a value is read at a caller's pointer, and the one
+// place where it is written there, at the width of its type.
+held_value load_value(const void *value, int8_t code);
+
+// Writes a value at the destination, exactly as wide as its type: an
+// integer's low 8, 16 or 32 bits, a real as a float or a double.  A real
+// bound for a float is already a float's value, so the narrowing is exact.
+// Inline, since the conversion of every line ends here.
+inline void store_value(void *dest, const code_row &w, int64_t i, double r)
+{
+	auto put = [dest](auto v) { __builtin_memcpy(dest, &v, sizeof v); };
+	uint32_t low = static_cast<uint32_t>(static_cast<uint64_t>(i));
+	if (w.kind == value_kind::real) {
+		if (w.size == 4)
+			put(static_cast<float>(r));
+		else
+			put(r);
+	} else if (w.kind != value_kind::text) {
+		if (w.size == 1)
+			put(static_cast<uint8_t>(low));
+		else if (w.size == 2)
+			put(static_cast<uint16_t>(low));
+		else
+			put(low);
+	}
+}
+
+// The directive that shows a value, parsed from a specification.
+struct directive {
+	size_t pre;       // literal text before the directive ("%%" escaped)
+	const char *post; // literal text after the conversion letter
+	char conv;        // conversion letter
+	bool fewest;      // real without "%": the fewest decimals, from vdec
+	bool left, plus, space, zero, alt, hasprec;
+	uint16_t width, prec;
+	char fmt[24]; // a real's directive for the C library (unused when fewest)
+};
+
+bool parse_directive(const char *spec, int8_t code, directive *d);
+void put_literal(text_buffer &b, const char *s, size_t n);
+void put_grouped(text_buffer &b, const char *s, size_t k);
+void put_integer(text_buffer &b, const directive &d, const held_value &v);
+void put_field(text_buffer &b, const directive &d, const char *s, size_t k);
+int vdec(char *buf, size_t cap, double v, bool single, char letter);
+bool put_engineering(text_buffer &b, double v, bool single);
+int fixed_digits(char *buf, size_t cap, double v, char letter, int prec);
+// The powers of ten as pow(10.0, k) gives them, k from TENS_LO to TENS_HI.
+constexpr int TENS_LO = -32;
+constexpr int TENS_HI = 32;
+extern const double tens[TENS_HI - TENS_LO + 1];
+// Text to real and one real to text, in the kit's "." convention.
+double text_to_double(const char *s);
+float text_to_float(const char *s);
+int c_real(char *buf, size_t cap, const char *fmt, double v);
+int text_of(char *buf, size_t cap, const void *value, const char *spec, int8_t code);
+int line_of(char *buf, size_t cap, const void *value, const char *spec, int8_t code);
+int8_t report_code(FILE *out, const char *spec);
+bool fits_variable(int8_t code, int8_t type, size_t size);
+float to_float(double x);
+uint32_t low_bits(double x);
+void default_value(void *tmp, int8_t code, double def);
+bool scan_line(const char *line, size_t len, void *dest, int8_t code);
+size_t read_line(FILE *in, char *buf, size_t cap, bool *ended = nullptr);
+
+} // namespace valio
+
+#endif

@@ -1,0 +1,51 @@
+#include <stdint.h>
+#include <stdio.h>
+
+#include "internal/kit.h"
+#include "output/stream.h"
+#include "valio.h"
+
+// vpr() on a given stream, with the count of bytes written, or -1 after the
+// error line or when a write failed (the stream's error indicator is set).
+int vfpr(FILE *out, const char *name, const void *value, const char *spec)
+{
+	using namespace valio;
+	if (!out)
+		return -1;
+	int8_t code = report_code(out, spec);
+	char text[TEXT_MAX + 1];
+	int len = line_of(text, sizeof text, value, spec, code);
+	if (len < 0) {
+		fputs("vpr ERROR\n", out);
+		return -1;
+	}
+	stream_out o(out);
+	if (name && *name) {
+		o.puts(name);
+		o.put(" = ", 3);
+	}
+	o.put(text, static_cast<size_t>(len));
+	if (o.bad || ferror(out) || o.n > static_cast<size_t>(INT32_MAX))
+		return -1;
+	return static_cast<int>(o.n);
+}
+
+// vfpr() for a variable of a known type and size (the VPR macro passes
+// them): a specification whose code does not fit the variable gives the
+// error line instead of reading the wrong width.  A specification that
+// names no type is left to vfpr(), which reports it.
+int vtpr(FILE *out, const char *name, const void *value, int8_t type, size_t size, const char *spec)
+{
+	using namespace valio;
+	int8_t code = code_of(spec);
+	if (code < 0 || fits_variable(code, type, size))
+		return vfpr(out, name, value, spec);
+	if (out)
+		fputs("vpr ERROR\n", out);
+	return -1;
+}
+
+void vpr(const char *name, const void *value, const char *spec)
+{
+	vfpr(stdout, name, value, spec);
+}

@@ -1,0 +1,311 @@
+#include <math.h>
+
+#include "digits/round.h"
+#include "internal/kit.h"
+
+namespace valio {
+
+namespace {
+
+using namespace rounding;
+
+constexpr double TOL = 1e-9;
+
+// 1: the decimal reads back within the tolerance, 0: it does not, -1: the
+// integers cannot tell, as when the read-back crosses a power of two.
+int readback(const form &f, const dec &r)
+{
+	if (r.a == 0)
+		return 1; // the decimal is the value itself
+	if (r.hi == 0 && r.lo == 0)
+		return 0; // zero reads back as zero, at least 1e-9 away
+	double gap = two(f.eg);
+	double a = static_cast<double>(static_cast<uint64_t>(r.a >> 64)) * 0x1p64 +
+	           static_cast<double>(static_cast<uint64_t>(r.a));
+	double qd = a / static_cast<double>(r.q);
+	if (qd > 0x1p60)
+		return 0;
+	// The whole gaps k and the rest of the distance, exactly.
+	uint64_t k = static_cast<uint64_t>(qd);
+	while (k && static_cast<u128>(k) * r.q > r.a)
+		--k;
+	while (static_cast<u128>(k + 1) * r.q <= r.a)
+		++k;
+	uint64_t rest = static_cast<uint64_t>(r.a - static_cast<u128>(k) * r.q);
+	// Which neighbour strtod gives: the nearest, ties to the even one.  A
+	// float is read as a double first, so a decimal within half a double
+	// gap of a midpoint between floats reads as that midpoint and then as
+	// the even float.
+	int side; // -1 nearer k, 1 nearer k + 1, 0 a tie
+	if (f.single) {
+		u128 t = static_cast<u128>(rest) << 31, mid = static_cast<u128>(r.q) << 30;
+		u128 w = static_cast<u128>(r.q) * 2;
+		side = t + w < mid ? -1 : t > mid + w ? 1 : 0;
+	} else {
+		u128 t = static_cast<u128>(rest) * 2;
+		side = t < r.q ? -1 : t > r.q ? 1 : 0;
+	}
+	uint64_t n = k + (side > 0);
+	if (side == 0) {
+		uint64_t g = r.below ? f.g - k : f.g + k;
+		n = k + (g & 1);
+	}
+	uint64_t low = uint64_t{1} << (f.bits - 1), high = (uint64_t{1} << f.bits) - 1;
+	uint64_t g = r.below ? f.g - n : f.g + n;
+	if (n < low && g > low && g < high)
+		return static_cast<double>(n) * gap < TOL;
+	// Into the neighbouring binade the gaps change: bound the distance.
+	if ((static_cast<double>(n) - 2) * gap >= TOL)
+		return 0;
+	if ((static_cast<double>(n) + 2) * gap < TOL)
+		return 1;
+	return -1;
+}
+
+// The e-style exponent as printf writes it: a sign and two digits or more.
+size_t exponent(char *o, char letter, int x)
+{
+	o[0] = letter;
+	o[1] = x < 0 ? '-' : '+';
+	unsigned u = static_cast<unsigned>(x < 0 ? -x : x);
+	if (u < 10) {
+		o[2] = '0';
+		o[3] = static_cast<char>('0' + u);
+		return 4;
+	}
+	return 2 + digits(o + 2, u);
+}
+
+// The first sig significant digits of the decimal of r, for e and g: the
+// integer part and the s decimals, without the zeros in front of a value
+// below 1.  Returns sig.
+size_t sigdigits(char *d, const dec &r, int sig)
+{
+	char t[48];
+	size_t nd = digits(t, r.hi);
+	if (r.s > 0 && r.s < 20) {
+		padded(t + nd, r.lo, static_cast<size_t>(r.s));
+		nd += static_cast<size_t>(r.s);
+	}
+	size_t z = 0;
+	while (z + 1 < nd && t[z] == '0')
+		++z;
+	auto k = static_cast<size_t>(sig);
+	for (size_t i = 0; i < k; ++i)
+		d[i] = z + i < nd ? t[z + i] : '0';
+	return k;
+}
+
+// g in fixed style: the digits d[0, nd) with x + 1 of them before the
+// point, trailing zeros of the decimals dropped, and the point with them.
+size_t gfixed(char *o, const char *d, size_t nd, int x)
+{
+	size_t n = 0;
+	if (x < 0) {
+		o[n++] = '0';
+		o[n++] = '.';
+		for (int i = 0; i < -x - 1; ++i)
+			o[n++] = '0';
+	}
+	for (size_t i = 0; i < nd; ++i) {
+		if (x >= 0 && i == static_cast<size_t>(x) + 1)
+			o[n++] = '.';
+		o[n++] = d[i];
+	}
+	if (contains(o, n, '.')) {
+		while (o[n - 1] == '0')
+			--n;
+		if (o[n - 1] == '.')
+			--n;
+	}
+	return n;
+}
+
+// e style: one digit, the point and the others (trailing zeros dropped
+// under g), then the exponent.
+size_t etext(char *o, const char *d, size_t nd, bool g, char e, int x)
+{
+	size_t n = 0;
+	o[n++] = d[0];
+	size_t last = nd;
+	if (g)
+		while (last > 1 && d[last - 1] == '0')
+			--last;
+	if (last > 1) {
+		o[n++] = '.';
+		for (size_t i = 1; i < last; ++i)
+			o[n++] = d[i];
+	}
+	return n + exponent(o + n, e, x);
+}
+
+// The decimal of r written as printf writes it under the letter at
+// precision p, without the sign.  x is the decimal exponent of the first
+// significant digit, for e and g.
+size_t text(char *o, const dec &r, char letter, int p, int x)
+{
+	if (letter == 'f' || letter == 'F')
+		return fixedtext(o, r, p);
+	bool g = letter == 'g' || letter == 'G';
+	int sig = g ? (p ? p : 1) : p + 1;
+	char d[24];
+	size_t nd = sigdigits(d, r, sig);
+	if (g && sig > x && x >= -4)
+		return gfixed(o, d, nd, x);
+	return etext(o, d, nd, g, letter == 'E' || letter == 'G' ? 'E' : 'e', x);
+}
+
+// |v| >= 10^k, exactly, for k from -10 to 15.
+bool atleast(const form &f, int k)
+{
+	if (k >= 0)
+		return f.mag >= static_cast<double>(P10[k]);
+	return static_cast<u128>(f.m) * P10[-k] >= (u128{1} << f.j);
+}
+
+// The precision search of the C library's way, for what the integers do
+// not cover: each precision written and read back.
+int search(char *buf, size_t cap, double v, bool single, char letter)
+{
+	char fmt[8] = {'%', '.', '0', letter, 0};
+	for (int p = 0; p <= 10; ++p) {
+		if (p < 10) {
+			fmt[2] = static_cast<char>('0' + p);
+		} else {
+			fmt[2] = '1';
+			fmt[3] = '0';
+			fmt[4] = letter;
+		}
+		int n = c_real(buf, cap, fmt, v);
+		if (n < 0 || static_cast<size_t>(n) >= cap)
+			return -1;
+		if (!isfinite(v) || p == 10)
+			return p;
+		double back = text_to_double(buf);
+		long double diff = single ? static_cast<long double>(v) - to_float(back)
+		                          : static_cast<long double>(v) - back;
+		if (fabsl(diff) < TOL)
+			return p;
+	}
+	return 10;
+}
+
+// floor(log10 |v|), exactly, for 1e-9 <= |v| < 2^53.
+int tenfloor(const form &f)
+{
+	uint64_t bits;
+	__builtin_memcpy(&bits, &f.mag, sizeof bits);
+	int e2 = static_cast<int>(bits >> 52 & 0x7ff) - 1023;
+	int x = (e2 * 78913) >> 18; // floor(e2 * log10(2))
+	while (x < 15 && atleast(f, x + 1))
+		++x;
+	while (x > -10 && !atleast(f, x))
+		--x;
+	return x;
+}
+
+// True when the value times 10^s lies so far from an integer, even with
+// the rounding of the product in doubles counted against it, that the
+// decimal at 10^-s cannot read back within the tolerance.  room is the
+// tolerance and a gap in the value's units; base the value (or, under f,
+// its fraction, which a double holds exactly).
+bool farfrom(double base, double room, int s)
+{
+	double y, lim;
+	if (s >= 0) {
+		y = base * static_cast<double>(P10[s < 20 ? s : 19]);
+		lim = room * static_cast<double>(P10[s < 20 ? s : 19]);
+	} else {
+		y = base / static_cast<double>(P10[-s < 20 ? -s : 19]);
+		lim = room / static_cast<double>(P10[-s < 20 ? -s : 19]);
+	}
+	double k = (y + 0x1p52) - 0x1p52; // the nearest integer
+	return fabs(y - k) > lim + y * 0x1p-50;
+}
+
+// Whether the decimal r reads back within the tolerance: from the
+// integers, or from strtod where they cannot tell.
+bool passes(const form &f, const dec &r, char letter, int p, int x)
+{
+	int ok = readback(f, r);
+	if (ok >= 0)
+		return ok != 0;
+	char t[48];
+	size_t k = text(t, r, letter, p, x);
+	t[k] = 0;
+	double back = text_to_double(t);
+	long double diff = f.single ? static_cast<long double>(f.mag) - to_float(back)
+	                            : static_cast<long double>(f.mag) - back;
+	return fabsl(diff) < TOL;
+}
+
+} // namespace
+
+// The smallest precision p from 0 to 9 at which the value, written under
+// "%.p" and the letter and read back, lies strictly within 1e-9 of itself,
+// or 10; the text at that precision is left in buf.  A float only has to
+// read back as the same float.  Each precision is rounded exactly from the
+// binary significand, and the read-back is found from the same integers;
+// strtod is asked only where a read-back leaves the value's binade.
+// Returns -1 when a text does not fit cap.
+int vdec(char *buf, size_t cap, double v, bool single, char letter)
+{
+	double mag = fabs(v);
+	bool fixed = letter == 'f' || letter == 'F';
+	if (!(mag < 0x1p53) || cap < 40) {
+		if (!fixed || !isfinite(v) || cap < 40)
+			return search(buf, cap, v, single, letter);
+		// A huge value is an integer, which %.0f writes exactly.
+		char fmt[] = {'%', '.', '0', letter, 0};
+		int n = c_real(buf, cap, fmt, v);
+		return n < 0 || static_cast<size_t>(n) >= cap ? -1 : 0;
+	}
+	size_t n = 0;
+	if (__builtin_signbit(v))
+		buf[n++] = '-';
+	if (mag < TOL) {
+		// Within the tolerance of zero: the first precision passes.
+		if (fixed) {
+			buf[n++] = '0';
+			buf[n] = 0;
+			return 0;
+		}
+		char fmt[] = {'%', '.', '0', letter, 0};
+		int k = c_real(buf, cap, fmt, v);
+		return k < 0 || static_cast<size_t>(k) >= cap ? -1 : 0;
+	}
+	form f = integers(v, single);
+	int x0 = fixed ? 0 : tenfloor(f);
+	bool g = letter == 'g' || letter == 'G';
+	// Most precisions are ruled out in doubles; under f only the fraction
+	// matters.
+	double base = mag;
+	if (fixed) {
+		uint64_t fp = f.j < 64 ? f.m & ((uint64_t{1} << f.j) - 1) : f.m;
+		base = static_cast<double>(fp) * two(-f.j);
+	}
+	// Where the neighbours lie farther apart than twice the tolerance,
+	// only the value itself passes, so a decimal must lie within half a
+	// gap of it; else within the tolerance and a gap.
+	double gap = two(f.eg);
+	double room = (gap > 2 * TOL ? gap / 2 : TOL + gap) * (1 + 0x1p-20);
+	int p = 0, x = x0;
+	dec r{};
+	for (; p <= 10; ++p) {
+		int sig = g ? (p ? p : 1) : p + 1;
+		int s = fixed ? p : sig - 1 - x0;
+		if (p < 10 && farfrom(base, room, s))
+			continue;
+		r = roundat(f, s);
+		// A carry into a new digit: the decimal is 10^(x0 + 1).
+		uint64_t nv = r.s >= 0 ? r.hi * P10[r.s] + r.lo : r.hi;
+		x = !fixed && nv == P10[sig] ? x0 + 1 : x0;
+		if (p == 10 || passes(f, r, letter, p, x))
+			break;
+	}
+	n += text(buf + n, r, letter, p, x);
+	buf[n] = 0;
+	return p;
+}
+
+} // namespace valio

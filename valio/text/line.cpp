@@ -1,0 +1,32 @@
+#include "internal/kit.h"
+
+namespace valio {
+
+// The value as vpr() writes it after the name: its text (text_of), then the
+// line end that the specification asks for when the text does not already
+// hold it.  The text itself gets at most TEXT_MAX characters with its
+// terminator whatever cap is, so every caller refuses exactly what vpr()
+// refuses; a buffer of TEXT_MAX + 1 holds every value that vpr() shows.
+// Returns the length, or -1 when the value cannot be shown or does not fit.
+int line_of(char *buf, size_t cap, const void *value, const char *spec, int8_t code)
+{
+	if (!buf || cap == 0)
+		return -1;
+	int len = text_of(buf, cap < TEXT_MAX ? cap : TEXT_MAX, value, spec, code);
+	if (len < 0) {
+		buf[0] = 0;
+		return -1;
+	}
+	size_t n = static_cast<size_t>(len);
+	if (find_char(spec, '\n') && !contains(buf, n, '\n')) {
+		if (n + 1 >= cap) {
+			buf[0] = 0;
+			return -1;
+		}
+		buf[n++] = '\n';
+		buf[n] = 0;
+	}
+	return static_cast<int>(n);
+}
+
+} // namespace valio

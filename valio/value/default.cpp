@@ -1,0 +1,44 @@
+#include <float.h>
+#include <math.h>
+
+#include "internal/kit.h"
+
+namespace valio {
+
+// The float nearest to x.  Beyond the float range the conversion is left
+// undefined by the language, so the rounding to FLT_MAX or infinity is done
+// here: half a unit above FLT_MAX and more rounds to infinity.
+float to_float(double x)
+{
+	if (!(fabs(x) > FLT_MAX))
+		return static_cast<float>(x);
+	float big = fabs(x) < 0x1.ffffffp127 ? FLT_MAX : INFINITY;
+	return x < 0 ? -big : big;
+}
+
+// The low 32 bits of the integer that x truncates to.  Beyond the 64-bit
+// range fmod, which is exact, keeps those bits; infinities and NaN give 0.
+uint32_t low_bits(double x)
+{
+	if (!isfinite(x))
+		return 0;
+	if (fabs(x) >= 0x1p63)
+		x = fmod(x, 0x1p32);
+	return static_cast<uint32_t>(static_cast<int64_t>(x));
+}
+
+// The default in the type of the code, stored at tmp: integers truncated
+// toward zero and cut to their width, a float rounded to nearest, a double
+// unchanged.  A text has no default of its own.
+void default_value(void *tmp, int8_t code, double def)
+{
+	const code_row *w = row_of(code);
+	if (!w)
+		return;
+	if (w->kind == value_kind::real)
+		store_value(tmp, *w, 0, w->size == 4 ? to_float(def) : def);
+	else
+		store_value(tmp, *w, low_bits(def), 0);
+}
+
+} // namespace valio
