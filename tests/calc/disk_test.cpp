@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "../calc/disk.h"
+#include "calc/disk.h"
 #include "program.h"
 
 namespace {
