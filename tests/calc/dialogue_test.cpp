@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "exec.h"
+
 namespace {
 
 // Where a stream of the program goes: the terminal, or a pipe of the test.
@@ -46,7 +48,7 @@ public:
 			for (int fd : {master, slave, inp[0], inp[1], outp[0], outp[1]})
 				if (fd > 2)
 					close(fd);
-			execl(path, path, static_cast<char *>(nullptr));
+			exec_program(path);
 			_exit(127);
 		}
 		read_ = out == Via::pipe ? outp[0] : master;

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "exec.h"
+
 // divplate's standard output through a pipe: the title and both questions,
 // and after them the result line.  Nothing echoes the answers, so the
 // questions and the result share one line.
@@ -81,8 +83,7 @@ inline Run run_program(const char *path, const std::string &input,
 		if (flags & close_stdout)
 			close(1);
 		signal(SIGPIPE, SIG_DFL);
-		char *argv[] = {const_cast<char *>(path), nullptr};
-		execve(path, argv, envp.data());
+		exec_program(path, envp.data());
 		_exit(127);
 	}
 	close(in[0]);
