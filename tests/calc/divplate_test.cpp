@@ -3,6 +3,7 @@
 // are read, and what it needs to run; the results of the formula are in
 // disk_test.cpp, broken input and streams in badinput_test.cpp.
 #include <gtest/gtest.h>
+#include <locale.h>
 #include <stdio.h>
 #include <stdlib.h>
 
@@ -93,8 +94,9 @@ std::string german_locale()
 	char dir[] = "/tmp/divplate-locale-XXXXXX";
 	if (!mkdtemp(dir))
 		return "";
-	std::string cmd =
-	        std::string("localedef -i de_DE -f UTF-8 ") + dir + "/de_DE.UTF-8 >/dev/null 2>&1";
+	// In the byte order of the C library that divplate runs on.
+	std::string cmd = std::string("localedef " LOCALE_ORDER " -i de_DE -f UTF-8 ") + dir +
+	                  "/de_DE.UTF-8 >/dev/null 2>&1";
 	if (system(cmd.c_str()) != 0)
 		return "";
 	return dir;
@@ -107,14 +109,13 @@ TEST(Divplate, LocaleIgnored)
 	                                "LC_NUMERIC=de_DE.UTF-8"};
 	if (!dir.empty()) {
 		env.push_back("LOCPATH=" + dir);
-		// The locale must really give a decimal comma, or the run proves nothing.
-		std::string cmd = "LOCPATH='" + dir + "' LC_ALL=de_DE.UTF-8 locale decimal_point";
-		FILE *p = popen(cmd.c_str(), "r");
-		ASSERT_NE(p, nullptr);
-		char point[8] = "";
-		EXPECT_NE(fgets(point, sizeof point, p), nullptr);
-		pclose(p);
-		EXPECT_STREQ(point, ",\n");
+		// The locale must really give a decimal comma, or the run proves
+		// nothing: this process's C library, divplate's own, reads it.
+		ASSERT_EQ(setenv("LOCPATH", dir.c_str(), 1), 0);
+		ASSERT_NE(setlocale(LC_NUMERIC, "de_DE.UTF-8"), nullptr);
+		EXPECT_STREQ(localeconv()->decimal_point, ",");
+		setlocale(LC_NUMERIC, "C");
+		unsetenv("LOCPATH");
 	} else {
 		RecordProperty("locale",
 		               "de_DE.UTF-8 could not be compiled; only the names are set");
