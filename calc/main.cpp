@@ -8,7 +8,10 @@
 int main()
 {
 	// A reader that goes away is a failed write, reported like any other.
+	// (Windows has no such signal: the write fails there by itself.)
+#ifdef SIGPIPE
 	signal(SIGPIPE, SIG_IGN);
+#endif
 	fputs("DIVISION PLATE CALCULATION\n\n", stdout);
 	int16_t n;
 	double d;

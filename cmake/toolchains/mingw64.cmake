@@ -14,5 +14,7 @@ set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
 
 # wine with a prefix of the build tree's own, made on its first use.
 find_program(VALIO_WINE_PATH wine REQUIRED)
-set(CMAKE_CROSSCOMPILING_EMULATOR sh ${CMAKE_CURRENT_LIST_DIR}/wine-run ${CMAKE_BINARY_DIR}/wine
-	${VALIO_WINE_PATH})
+find_program(VALIO_WINESERVER_PATH wineserver REQUIRED)
+find_program(VALIO_SH_PATH sh REQUIRED)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${VALIO_SH_PATH} ${CMAKE_CURRENT_LIST_DIR}/wine-run ${CMAKE_BINARY_DIR}/wine
+	${VALIO_WINE_PATH} ${VALIO_WINESERVER_PATH})

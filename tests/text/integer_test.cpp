@@ -23,7 +23,13 @@ namespace {
 std::string expected(const std::string &dir, char conv, int8_t code, int64_t v)
 {
 	char buf[2048];
-	std::string f = dir;
+	std::string f;
+	// The space and plus flags belong to the signed conversions; without
+	// them the reference is the standard's text on every C library, though
+	// mingw-w64's writes "% u" of 0 as " 0".
+	for (char c : dir)
+		if (conv != 'u' || (c != ' ' && c != '+'))
+			f += c;
 	if (code >= 6)
 		f += 'l';
 	f += conv;
