@@ -8,9 +8,12 @@
 #include <stddef.h>
 #include <stdint.h>
 
+#include "digits/u128.h"
+
 namespace valio::rounding {
 
-__extension__ typedef unsigned __int128 u128;
+using wide::mul;
+using wide::u128;
 
 constexpr uint64_t P10[20] = {1ULL,
                               10ULL,
@@ -80,7 +83,7 @@ inline dec roundat(const form &f, int s)
 			r.hi = ip;
 			return r; // an integer: every decimal of it is exact
 		}
-		u128 x = static_cast<u128>(fp) * P10[s];
+		u128 x = mul(fp, P10[s]);
 		uint64_t lo = static_cast<uint64_t>(x >> f.j);
 		u128 rem = x & ((u128{1} << f.j) - 1);
 		u128 half = u128{1} << (f.j - 1);
@@ -103,7 +106,7 @@ inline dec roundat(const form &f, int s)
 	uint64_t q = ip / p, rest = ip % p;
 	u128 x = (static_cast<u128>(rest) << f.j) + fp; // below the decimal
 	u128 full = static_cast<u128>(p) << f.j;
-	bool up = 2 * x > full || (2 * x == full && (q & 1));
+	bool up = (x << 1) > full || ((x << 1) == full && (q & 1));
 	r.below = !up;
 	r.a = up ? full - x : x;
 	r.hi = q + up;

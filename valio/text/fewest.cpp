@@ -27,11 +27,11 @@ int readback(const form &f, const dec &r)
 		return 0;
 	// The whole gaps k and the rest of the distance, exactly.
 	uint64_t k = static_cast<uint64_t>(qd);
-	while (k && static_cast<u128>(k) * r.q > r.a)
+	while (k && mul(k, r.q) > r.a)
 		--k;
-	while (static_cast<u128>(k + 1) * r.q <= r.a)
+	while (mul(k + 1, r.q) <= r.a)
 		++k;
-	uint64_t rest = static_cast<uint64_t>(r.a - static_cast<u128>(k) * r.q);
+	uint64_t rest = static_cast<uint64_t>(r.a - mul(k, r.q));
 	// Which neighbour strtod gives: the nearest, ties to the even one.  A
 	// float is read as a double first, so a decimal within half a double
 	// gap of a midpoint between floats reads as that midpoint and then as
@@ -39,10 +39,10 @@ int readback(const form &f, const dec &r)
 	int side; // -1 nearer k, 1 nearer k + 1, 0 a tie
 	if (f.single) {
 		u128 t = static_cast<u128>(rest) << 31, mid = static_cast<u128>(r.q) << 30;
-		u128 w = static_cast<u128>(r.q) * 2;
+		u128 w = u128{r.q} << 1;
 		side = t + w < mid ? -1 : t > mid + w ? 1 : 0;
 	} else {
-		u128 t = static_cast<u128>(rest) * 2;
+		u128 t = u128{rest} << 1;
 		side = t < r.q ? -1 : t > r.q ? 1 : 0;
 	}
 	uint64_t n = k + (side > 0);
@@ -160,7 +160,7 @@ bool atleast(const form &f, int k)
 {
 	if (k >= 0)
 		return f.mag >= static_cast<double>(P10[k]);
-	return static_cast<u128>(f.m) * P10[-k] >= (u128{1} << f.j);
+	return mul(f.m, P10[-k]) >= (u128{1} << f.j);
 }
 
 // The precision search of the C library's way, for what the integers do
