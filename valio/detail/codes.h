@@ -10,10 +10,23 @@
 #include <stddef.h>
 #include <stdint.h>
 
+#include "../valio.h"
+
 namespace valio::detail {
 
-// The value type codes, in the order of their numbers.
-enum class type_code : int8_t { chr, text, i8, u8, i16, u16, i32, u32, f32, f64 };
+// The value type codes, numbered as valio.h's enum valio_code names them.
+enum class type_code : int8_t {
+	chr = VALIO_CHAR,
+	text = VALIO_TEXT,
+	i8 = VALIO_INT8,
+	u8 = VALIO_UINT8,
+	i16 = VALIO_INT16,
+	u16 = VALIO_UINT16,
+	i32 = VALIO_INT32,
+	u32 = VALIO_UINT32,
+	f32 = VALIO_FLOAT,
+	f64 = VALIO_DOUBLE
+};
 
 // What a value of each type is.
 enum class value_kind : uint8_t { chr, text, integer, real };

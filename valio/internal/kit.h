@@ -23,6 +23,13 @@ inline bool is_digit(char c)
 	return static_cast<unsigned char>(c - '0') < 10;
 }
 
+// A blank before a number: a space or one of \t \n \v \f \r, which stand
+// together.
+inline bool is_blank(char c)
+{
+	return c == ' ' || static_cast<unsigned char>(c - '\t') < 5;
+}
+
 inline const char *find_char(const char *s, char c)
 {
 	for (; *s; ++s)
@@ -162,7 +169,10 @@ float to_float(double x);
 uint32_t low_bits(double x);
 void default_value(void *tmp, int8_t code, double def);
 bool scan_line(const char *line, size_t len, void *dest, int8_t code);
-size_t read_line(FILE *in, char *buf, size_t cap, bool *ended = nullptr);
+// What read_line() met: a line (its length given), no character before
+// input ended or failed, or a line longer than the buffer, read to its end.
+enum class line_state : uint8_t { line, ended, too_long };
+size_t read_line(FILE *in, char *buf, size_t cap, line_state *state = nullptr);
 
 } // namespace valio
 
