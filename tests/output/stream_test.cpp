@@ -12,22 +12,18 @@
 #include <string>
 
 #include "console.h"
-#include "internal/kit.h"
 #include "stream.h"
 #include "valio/detail/codes.h"
 #include "valio/valio.h"
 #include "valio/valio.hpp"
+#include "value.h"
 
 namespace {
 
-// A value of the specification's type, converted from v as vin converts
-// its default.
-valio::value_slot slot_of(double v, const char *spec)
+// A value of the specification's type, converted from v.
+tv::Value slot_of(double v, const char *spec)
 {
-	valio::value_slot s;
-	memset(&s, 0, sizeof s);
-	valio::default_value(&s, valio::detail::code_of(spec), v);
-	return s;
+	return tv::Value(valio::detail::code_of(spec), v);
 }
 
 struct ShowRow {
@@ -50,12 +46,12 @@ TEST(Vfpr, WritesWhatVprWrites)
 {
 	for (const ShowRow &r : shows) {
 		SCOPED_TRACE(r.spec);
-		valio::value_slot v = slot_of(r.value, r.spec);
-		std::string want = Console::capture([&] { vpr(r.name, &v, r.spec); });
+		tv::Value v = slot_of(r.value, r.spec);
+		std::string want = Console::capture([&] { vpr(r.name, v.b, r.spec); });
 		Sink out;
 		int n = 0;
 		std::string console =
-		        Console::capture([&] { n = vfpr(out.f(), r.name, &v, r.spec); });
+		        Console::capture([&] { n = vfpr(out.f(), r.name, v.b, r.spec); });
 		EXPECT_EQ(out.text(), want);
 		EXPECT_EQ(console, "");
 		bool error = want.find("ERROR") != std::string::npos;
@@ -167,20 +163,9 @@ const AskRow asks[] = {
 
 double stored(const unsigned char *b, int8_t code)
 {
-	valio::value_slot s;
-	memcpy(&s, b, sizeof s);
-	switch (code) {
-	case 0: return s.c;
-	case 2: return s.i8;
-	case 3: return s.u8;
-	case 4: return s.i16;
-	case 5: return s.u16;
-	case 6: return s.i32;
-	case 7: return s.u32;
-	case 8: return s.f;
-	case 9: return s.d;
-	default: return s.i16; // refused rows hold an int16_t 77
-	}
+	if (code < 0)
+		code = valio::detail::code_of("hd"); // refused rows hold an int16_t 77
+	return tv::integral(code) ? static_cast<double>(tv::integer(b, code)) : tv::realv(b, code);
 }
 
 TEST(Vfin, ResultsThroughMemoryAndPipes)
