@@ -51,8 +51,8 @@ static void directive(const char *spec, int8_t code)
 	size_t len = strlen(spec);
 	check(code >= 0 && code <= 9, "only a code of a type gets a directive");
 	check(fits(code, d.conv), "the conversion fits the code");
-	check(d.pre <= len && d.post >= spec && d.post <= spec + len, "literal text in the spec");
-	for (const char *p = d.post; *p; ++p)
+	check(d.pre <= len && d.post <= len, "literal text in the spec");
+	for (const char *p = spec + d.post; *p; ++p)
 		if (*p == '%')
 			check(*++p == '%', "literal text holds no directive");
 	if (d.fewest) {
