@@ -94,18 +94,18 @@ inline bool parse_directive(const char *spec, int8_t code, directive *d)
 	}
 
 	bool &alt = d->alt;
-	for (bool flag = true; flag; ++s) {
+	// Written so that s never points before the text, which the kit's loop
+	// did for a moment; the flags it reads are the same.
+	for (bool flag = true; flag;) {
 		switch (*s) {
 		case '-': d->left = true; break;
 		case '+': d->plus = true; break;
 		case ' ': d->space = true; break;
 		case '#': alt = true; break;
 		case '0': d->zero = true; break;
-		default:
-			flag = false;
-			--s;
-			break;
+		default: flag = false; continue;
 		}
+		++s;
 	}
 	if (!number(s, &d->width))
 		return false;

@@ -21,6 +21,9 @@ inline constexpr size_t SPEC_MAX = 63;
 // separators, sign, point and 10 decimals) plus literal text on both sides.
 // A value's text, its terminator included, must fit in it.
 inline constexpr size_t TEXT_MAX = 640;
+// Line buffer: at most 39 characters and the terminator, and so the
+// shortest text array that vin() may fill.
+inline constexpr size_t LINE_CAP = 40;
 
 // Plain searches over short texts.  They are written out here because every
 // C library routine a program calls costs it a symbol lookup at the first
@@ -39,10 +42,21 @@ constexpr const char *find_char(const char *s, char c) noexcept
 	return nullptr;
 }
 
+// Whether c is one of the characters of s.  The typed front asks this, not
+// whether find_char() is null: g++ cannot compare the address of a static
+// text with null in a constant expression when null pointer checks are kept.
+constexpr bool has_char(const char *s, char c) noexcept
+{
+	for (; *s; ++s)
+		if (*s == c)
+			return true;
+	return false;
+}
+
 constexpr const char *find_any(const char *s, const char *set) noexcept
 {
 	for (; *s; ++s)
-		if (find_char(set, *s))
+		if (has_char(set, *s))
 			return s;
 	return nullptr;
 }
@@ -104,7 +118,7 @@ inline constexpr char refusal_texts[][48] = {
         "the # flag, which only a real takes",
         "the 0 flag on a character or a text",
         "a precision for a character",
-        "no value fits the kit's 639 characters",
+        "no value fits in 639 characters",
 };
 static_assert(sizeof refusal_texts / sizeof refusal_texts[0] ==
               static_cast<size_t>(refusal::never_fits) + 1);
@@ -157,7 +171,7 @@ constexpr refusal literal_rule(const char *s) noexcept
 {
 	for (; *s; ++s) {
 		if (*s == '%' && *++s != '%') {
-			while (*s && find_char("-+ #0123456789.hlL", *s))
+			while (*s && has_char("-+ #0123456789.hlL", *s))
 				++s;
 			return *s == 'n' ? refusal::percent_n : refusal::second;
 		}
@@ -192,13 +206,13 @@ constexpr directive_fields read_directive(const char *spec, int8_t code) noexcep
 		d.why = r;
 		return d;
 	};
-	const code_row *w = row_of(code);
-	if (!w)
+	if (!names_type(code))
 		return refuse(refusal::no_type);
+	const code_row *w = &code_rows[code];
 	if (too_long(spec))
 		return refuse(refusal::too_long);
 	const char *s = spec;
-	if (!find_char(spec, '%')) {
+	if (!has_char(spec, '%')) {
 		if (w->kind == value_kind::real) {
 			s = find_any(spec, w->letters);
 			d.conv = *s;
@@ -215,18 +229,19 @@ constexpr directive_fields read_directive(const char *spec, int8_t code) noexcep
 		++s;
 	}
 
-	for (bool flag = true; flag; ++s) {
-		switch (*s) {
-		case '-': d.left = true; break;
-		case '+': d.plus = true; break;
-		case ' ': d.space = true; break;
-		case '#': d.alt = true; break;
-		case '0': d.zero = true; break;
-		default:
-			flag = false;
-			--s;
+	for (;; ++s) {
+		if (*s == '-')
+			d.left = true;
+		else if (*s == '+')
+			d.plus = true;
+		else if (*s == ' ')
+			d.space = true;
+		else if (*s == '#')
+			d.alt = true;
+		else if (*s == '0')
+			d.zero = true;
+		else
 			break;
-		}
 	}
 	if (!read_number(s, d.width))
 		return refuse(refusal::width);
@@ -239,7 +254,7 @@ constexpr directive_fields read_directive(const char *spec, int8_t code) noexcep
 	while (*s == 'h' || *s == 'l' || *s == 'L')
 		++s;
 	d.conv = *s;
-	if (!d.conv || !find_char(w->letters, d.conv))
+	if (!d.conv || !has_char(w->letters, d.conv))
 		return refuse(letter_rule(d.conv, d.hasprec));
 	d.post = static_cast<size_t>(s + 1 - spec);
 	if (refusal r = literal_rule(s + 1); r != refusal::none)

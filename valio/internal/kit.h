@@ -16,8 +16,8 @@ namespace valio {
 using namespace detail;
 
 // The plain searches over short texts (is_digit, find_char, find_any,
-// bounded_length) and the limits SPEC_MAX and TEXT_MAX come with the
-// directive's rules from detail/directive.h.
+// bounded_length) and the limits SPEC_MAX, TEXT_MAX and LINE_CAP come with
+// the directive's rules from detail/directive.h.
 
 // Whether any of the n characters at s is c.
 inline bool contains(const char *s, size_t n, char c)
@@ -41,9 +41,6 @@ inline bool always_exponent(double v, char letter)
 		return (m >= 1e10 && m <= __DBL_MAX__) || (m > 0 && m < 9e-5);
 	return false;
 }
-
-// Line buffer: at most 39 characters and the terminator.
-constexpr size_t LINE_CAP = 40;
 
 // Storage for one value of any code but 1.
 union value_slot {
