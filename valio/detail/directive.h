@@ -148,7 +148,6 @@ struct directive_fields {
 	bool fewest; // real without "%": the fewest decimals, from vdec
 	bool left, plus, space, zero, alt, hasprec;
 	uint16_t width, prec;
-	refusal why; // refusal::none for a directive the kit shows
 };
 
 // A width or precision: the digits at s, at most 999.
@@ -198,19 +197,16 @@ constexpr refusal letter_rule(char conv, bool hasprec) noexcept
 // over: the row says the width.  A real under a specification without
 // "%" gets the fewest decimals, and the text after its first real letter.
 // Combinations whose meaning the C library leaves undefined, and anything
-// that would read another argument or write through one, are refused.
-constexpr directive_fields read_directive(const char *spec, int8_t code) noexcept
+// that would read another argument or write through one, are refused: the
+// rule broken, or refusal::none for a directive the kit shows.
+constexpr refusal read_directive(const char *spec, int8_t code, directive_fields &d) noexcept
 {
-	directive_fields d{};
-	auto refuse = [&d](refusal r) {
-		d.why = r;
-		return d;
-	};
+	d = directive_fields{};
 	if (!names_type(code))
-		return refuse(refusal::no_type);
+		return refusal::no_type;
 	const code_row *w = &code_rows[code];
 	if (too_long(spec))
-		return refuse(refusal::too_long);
+		return refusal::too_long;
 	const char *s = spec;
 	if (!has_char(spec, '%')) {
 		if (w->kind == value_kind::real) {
@@ -218,13 +214,13 @@ constexpr directive_fields read_directive(const char *spec, int8_t code) noexcep
 			d.conv = *s;
 			d.post = static_cast<size_t>(s + 1 - spec);
 			d.fewest = true;
-			return d;
+			return refusal::none;
 		}
 	} else {
 		while (*s && !(s[0] == '%' && s[1] != '%'))
 			s += s[0] == '%' ? 2 : 1;
 		if (!*s)
-			return refuse(refusal::no_directive);
+			return refusal::no_directive;
 		d.pre = static_cast<size_t>(s - spec);
 		++s;
 	}
@@ -244,29 +240,29 @@ constexpr directive_fields read_directive(const char *spec, int8_t code) noexcep
 			break;
 	}
 	if (!read_number(s, d.width))
-		return refuse(refusal::width);
+		return refusal::width;
 	if (*s == '.') {
 		d.hasprec = true;
 		++s;
 		if (!read_number(s, d.prec))
-			return refuse(refusal::precision);
+			return refusal::precision;
 	}
 	while (*s == 'h' || *s == 'l' || *s == 'L')
 		++s;
 	d.conv = *s;
 	if (!d.conv || !has_char(w->letters, d.conv))
-		return refuse(letter_rule(d.conv, d.hasprec));
+		return letter_rule(d.conv, d.hasprec);
 	d.post = static_cast<size_t>(s + 1 - spec);
 	if (refusal r = literal_rule(s + 1); r != refusal::none)
-		return refuse(r);
+		return r;
 	const kind_takes &k = takes[static_cast<size_t>(w->kind)];
 	if (d.hasprec && !k.precision)
-		return refuse(refusal::char_precision);
+		return refusal::char_precision;
 	if (d.alt && !k.alt)
-		return refuse(refusal::alt);
+		return refusal::alt;
 	if (d.zero && !k.zero)
-		return refuse(refusal::zero);
-	return d;
+		return refusal::zero;
+	return refusal::none;
 }
 
 } // namespace valio::detail

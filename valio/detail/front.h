@@ -177,9 +177,9 @@ constexpr bool some_value_fits(const char *spec, const directive_fields &d,
 // for showing a value, the directive's rules and the room for its text.
 constexpr refusal show_refusal(const char *spec, int8_t code) noexcept
 {
-	directive_fields d = read_directive(spec, code);
-	if (d.why != refusal::none)
-		return d.why;
+	directive_fields d;
+	if (refusal r = read_directive(spec, code, d); r != refusal::none)
+		return r;
 	return some_value_fits(spec, d, code_rows[code]) ? refusal::none : refusal::never_fits;
 }
 

@@ -18,8 +18,8 @@ static char *digits(char *p, unsigned n)
 // one argument, a double.
 bool parse_directive(const char *spec, int8_t code, directive *d)
 {
-	*d = directive{read_directive(spec, code), {}};
-	if (d->why != refusal::none)
+	d->fmt[0] = 0;
+	if (read_directive(spec, code, *d) != refusal::none)
 		return false;
 	if (d->fewest || row_of(code)->kind != value_kind::real)
 		return true;
