@@ -135,10 +135,12 @@ constexpr size_t integer_length(const directive_fields &d, const code_row &w,
 // front, which knows no value, refuses a directive under which none fits.
 // The shortest texts: a character 0, which ends the text after the blanks
 // before it; an empty text, its field of blanks; an integer at 0 or -1; a
-// real's NaN, its field; and under e, E, g or G a finite value whose C
-// library text fits, which then becomes engineering notation, a short text
-// that no width widens: 1.0 under e and E, 1e-05 under "#" g and G, and
-// 2^-17 (7.62939453125e-06) under g and G.
+// real's NaN, which takes no more than its field (no real's text takes
+// less once the field is wider than four); and under e, E, g or G a finite
+// value whose C library text fits, since engineering notation then
+// rewrites it into a short text that no width widens and that fits with
+// any literal text: 1.0 under e and E, 1e-05 under "#" g and G (all their
+// digits kept), 2^-17 = 7.62939453125e-06 under g and G.
 constexpr bool some_value_fits(const char *spec, const directive_fields &d,
                                const code_row &w) noexcept
 {
