@@ -9,7 +9,9 @@
 # refuse: the compiler stops with exactly one error, a failed static assertion,
 #         and its output holds every text of the source's "// expect: " lines,
 #         and of its "// expect gcc: " or "// expect clang: " lines as the
-#         compiler is g++ or clang.
+#         compiler is g++ or clang.  A "// reason: " line gives the reason that
+#         the error must name, as each compiler shows the label
+#         valio::detail::why: g++ the text, clang its characters one by one.
 # old:    the source compiled as C++17 stops with exactly one error, which
 #         names C++20 and the valio::typed target.
 # same:   the source compiled as it is and with FRONT defined gives the same
@@ -156,11 +158,38 @@ if(NOT n EQUAL 1 OR NOT err MATCHES "(static assertion failed: |static_assert fa
 	message(FATAL_ERROR "${SOURCE}: expected one failed assertion of the front, got:\n${err}")
 endif()
 file(STRINGS ${SOURCE} expects REGEX "^// expect( ${kind})?: ")
-if(NOT expects)
-	message(FATAL_ERROR "${SOURCE} has no // expect: lines")
+file(STRINGS ${SOURCE} reasons REGEX "^// reason: ")
+if(NOT expects AND NOT reasons)
+	message(FATAL_ERROR "${SOURCE} has no // expect: or // reason: lines")
 endif()
+set(wanted)
 foreach(line IN LISTS expects)
 	string(REGEX REPLACE "^// expect( ${kind})?: " "" text "${line}")
+	list(APPEND wanted "${text}")
+endforeach()
+foreach(line IN LISTS reasons)
+	string(REGEX REPLACE "^// reason: " "" text "${line}")
+	if(text MATCHES "['\\\"]")
+		message(FATAL_ERROR "${SOURCE}: a reason is plain text, without quotes or backslashes")
+	endif()
+	string(LENGTH "${text}" n)
+	if(kind STREQUAL "gcc")
+		math(EXPR size "${n} + 1")
+		list(APPEND wanted "why<valio::detail::name<${size}>{\"${text}\"}>")
+	else()
+		set(spelled)
+		math(EXPR last "${n} - 1")
+		foreach(i RANGE ${last})
+			string(SUBSTRING "${text}" ${i} 1 c)
+			if(spelled)
+				string(APPEND spelled ", ")
+			endif()
+			string(APPEND spelled "'${c}'")
+		endforeach()
+		list(APPEND wanted "why<${spelled}>")
+	endif()
+endforeach()
+foreach(text IN LISTS wanted)
 	string(FIND "${err}" "${text}" at)
 	if(at EQUAL -1)
 		message(FATAL_ERROR "${SOURCE}: the diagnostic lacks ${text}:\n${err}")

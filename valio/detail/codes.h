@@ -44,7 +44,7 @@ struct code_row {
 // has nothing of it to relocate when it starts.
 inline constexpr code_row code_rows[] = {
         {value_kind::chr, 1, true, false, "c", "char"},
-        {value_kind::text, 0, false, false, "s", "char[40] or longer"},
+        {value_kind::text, 0, false, false, "s", "char[40]+ or string"},
         {value_kind::integer, 1, true, false, "di", "int8_t"},
         {value_kind::integer, 1, false, false, "u", "uint8_t"},
         {value_kind::integer, 2, true, true, "di", "int16_t"},
@@ -57,10 +57,18 @@ inline constexpr code_row code_rows[] = {
 
 inline constexpr int8_t code_count = sizeof code_rows / sizeof code_rows[0];
 
+// Whether a code names a type.  The typed front asks this, not whether
+// row_of() is null: g++ cannot compare the address of a row with null in a
+// constant expression when null pointer checks are kept.
+constexpr bool names_type(int8_t code) noexcept
+{
+	return code >= 0 && code < code_count;
+}
+
 // The row of a code, or nullptr when the code names no type.
 constexpr const code_row *row_of(int8_t code) noexcept
 {
-	return code >= 0 && code < code_count ? &code_rows[code] : nullptr;
+	return names_type(code) ? &code_rows[code] : nullptr;
 }
 
 // The letters that classify a specification, one bit each.

@@ -40,8 +40,7 @@ int vfin(FILE *in, FILE *out, const char *prompt, void *value, const char *spec,
 	if (!unit)
 		unit = "";
 	const code_row *row = row_of(code);
-	if (!row || !value || bounded_length(spec, SPEC_MAX + 1) > SPEC_MAX ||
-	    bounded_length(unit, SPEC_MAX + 1) > SPEC_MAX) {
+	if (!row || !value || too_long(spec) || too_long(unit)) {
 		fputs("VIN ERROR\n", out);
 		return VALIO_REFUSED;
 	}
