@@ -7,13 +7,20 @@
 #                 total of mapped pages (stack, libraries and heap), which is
 #                 the same from run to run, unlike the maximum resident size
 # Both run in an empty environment, since the environment's size moves the
-# counts of the dynamic loader.  Fails when either ratio exceeds 1.05.
+# counts of the dynamic loader.  (The maximum resident size that
+# /usr/bin/time reports moves by some 4% from one run of the same program to
+# the next, too much for a limit of 1%.)  Fails when a ratio exceeds its
+# limit, 1.05 unless told otherwise:
+#   DIALOGUE_INSTRUCTIONS_LIMIT, DIALOGUE_MEMORY_LIMIT  the two limits
+#   DIALOGUE_REPORT=1                                   report, never fail
 #
 # Usage: bench/dialogue.sh [path/to/divplate]   (default build/default/divplate,
 # built with the default preset when it is missing)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-limit=1.05
+limit_ir=${DIALOGUE_INSTRUCTIONS_LIMIT:-1.05}
+limit_mem=${DIALOGUE_MEMORY_LIMIT:-1.05}
+report=${DIALOGUE_REPORT:-0}
 
 if [ $# -gt 0 ]; then
 	prog=$(realpath "$1")
@@ -66,14 +73,17 @@ ir_bare=$(instructions "$bare")
 mem_prog=$(peak "$prog")
 mem_bare=$(peak "$bare")
 
-awk -v ip="$ir_prog" -v ib="$ir_bare" -v mp="$mem_prog" -v mb="$mem_bare" -v limit="$limit" '
+awk -v ip="$ir_prog" -v ib="$ir_bare" -v mp="$mem_prog" -v mb="$mem_bare" -v li="$limit_ir" \
+	-v lm="$limit_mem" -v report="$report" '
 BEGIN {
 	ri = ip / ib
 	rm = mp / mb
-	printf "instructions (callgrind Ir): divplate %d, bare C %d, ratio %.4f\n", ip, ib, ri
-	printf "peak memory (massif, pages-as-heap): divplate %d B, bare C %d B, ratio %.4f\n", mp, mb, rm
+	printf "instructions (callgrind Ir): divplate %d, bare C %d, ratio %.4f (limit %.2f)\n", ip, ib, ri, li
+	printf "peak memory (massif, pages-as-heap): divplate %d B, bare C %d B, ratio %.4f (limit %.2f)\n", mp, mb, rm, lm
 	bad = 0
-	if (ri > limit) { printf "instructions exceed %.2f times the bare C program\n", limit; bad = 1 }
-	if (rm > limit) { printf "peak memory exceeds %.2f times the bare C program\n", limit; bad = 1 }
-	exit bad
+	if (ri > li) { printf "instructions exceed %.2f times the bare C program\n", li; bad = 1 }
+	if (rm > lm) { printf "peak memory exceeds %.2f times the bare C program\n", lm; bad = 1 }
+	if (bad && report == "1")
+		print "(reported only)"
+	exit bad && report != "1"
 }'

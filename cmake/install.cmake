@@ -52,14 +52,25 @@ foreach(dir LIBDIR INCLUDEDIR)
 	endif()
 endforeach()
 # A program linked against the shared kit finds it at run time through the
-# RPATH that pkg-config hands the linker; the static kit brings libm along.
+# RPATH that pkg-config hands the linker.  The static kit is named by its
+# file, with libm: a shared kit installed into the same prefix before it
+# would otherwise be the one -lvalio links, without an RPATH to find it.
+# Whichever build was installed last, its file describes what it links.
 if(BUILD_SHARED_LIBS)
 	set(valio_pc_libs "-L\${libdir} -Wl,-rpath,\${libdir} -lvalio")
 else()
-	set(valio_pc_libs "-L\${libdir} -lvalio -lm")
+	set(valio_pc_libs "\${libdir}/${CMAKE_STATIC_LIBRARY_PREFIX}valio${CMAKE_STATIC_LIBRARY_SUFFIX} -lm")
 endif()
 configure_file(${PROJECT_SOURCE_DIR}/cmake/valio.pc.in ${PROJECT_BINARY_DIR}/valio.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/valio.pc DESTINATION ${valio_pcdir})
 
 install(FILES ${PROJECT_SOURCE_DIR}/man/divplate.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${PROJECT_SOURCE_DIR}/man/valio.3 DESTINATION ${CMAKE_INSTALL_MANDIR}/man3)
+
+# Every public name finds the kit's page, which documents them all:
+# man vin, man VIN, man vtin, man valio.hpp for the typed front.
+set(valio_man_names vin vpr cf vfmt vfpr vfin vtin vtpr VIN VPR valio.hpp)
+foreach(name IN LISTS valio_man_names)
+	file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/man3/${name}.3 CONTENT ".so man3/valio.3\n")
+	install(FILES ${PROJECT_BINARY_DIR}/man3/${name}.3 DESTINATION ${CMAKE_INSTALL_MANDIR}/man3)
+endforeach()

@@ -1,15 +1,19 @@
 // cf and the classification behind it on arbitrary text, against the
-// classification written step by step; and the directive rebuilt from the
-// text, which must be one safe conversion fitting the code.
+// classification written step by step; the directive's shared rules
+// against the parser the kit had before them, and the typed front's verdict
+// against the parse; and the directive rebuilt from the text, which must be
+// one safe conversion fitting the code.
 #include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 
+#include "directive_ref.h"
 #include "internal/kit.h"
 #include "invariant.h"
 #include "valio.h"
 #include "valio/detail/codes.h"
+#include "valio/detail/front.h"
 
 static int reference(const char *s)
 {
@@ -43,16 +47,39 @@ static bool fits(int8_t code, char conv)
 	return conv && r && strchr(r->letters, conv);
 }
 
+// The shared parse gives the old parser's verdict and fields, and the
+// front refuses by a rule of the parse exactly where the parse refuses.
+static void same_parse(const char *spec, int8_t code)
+{
+	using valio::detail::refusal;
+	ref::directive r{};
+	valio::directive d{};
+	bool old = ref::parse_directive(spec, code, &r);
+	bool now = valio::parse_directive(spec, code, &d);
+	check(old == now, "the parse's verdict as before");
+	if (now)
+		check(r.pre == d.pre && static_cast<size_t>(r.post - spec) == d.post &&
+		              r.conv == d.conv && r.fewest == d.fewest && r.left == d.left &&
+		              r.plus == d.plus && r.space == d.space && r.zero == d.zero &&
+		              r.alt == d.alt && r.hasprec == d.hasprec && r.width == d.width &&
+		              r.prec == d.prec && strcmp(r.fmt, d.fmt) == 0,
+		      "the parse's fields as before");
+	refusal v = code < 0 ? refusal::no_type : valio::detail::show_refusal(spec, code);
+	check(now == (v == refusal::none || v == refusal::never_fits),
+	      "the front refuses by the parse's rules where the parse refuses");
+}
+
 static void directive(const char *spec, int8_t code)
 {
+	same_parse(spec, code);
 	valio::directive d;
 	if (!valio::parse_directive(spec, code, &d))
 		return;
 	size_t len = strlen(spec);
 	check(code >= 0 && code <= 9, "only a code of a type gets a directive");
 	check(fits(code, d.conv), "the conversion fits the code");
-	check(d.pre <= len && d.post >= spec && d.post <= spec + len, "literal text in the spec");
-	for (const char *p = d.post; *p; ++p)
+	check(d.pre <= len && d.post <= len, "literal text in the spec");
+	for (const char *p = spec + d.post; *p; ++p)
 		if (*p == '%')
 			check(*++p == '%', "literal text holds no directive");
 	if (d.fewest) {

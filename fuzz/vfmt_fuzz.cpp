@@ -4,7 +4,8 @@
 // length, the value bytes, then the specification.  The buffer is a block
 // of exactly that capacity, so that any write beyond it is caught; what
 // vfmt gives must be what vfpr writes, or -1 and "" where vfpr writes its
-// error line or the text does not fit.
+// error line or the text does not fit.  Where the typed front refuses to
+// show a value under the specification, vfpr refuses every value.
 #include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -14,6 +15,7 @@
 #include "invariant.h"
 #include "valio.h"
 #include "valio/detail/codes.h"
+#include "valio/detail/front.h"
 #include "value.h"
 
 static const char *const names[] = {"", "x", "Disk diameter", "100% %s %n",
@@ -41,6 +43,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 	long at = ftell(f);
 	fclose(f);
 	check(k == -1 || k == at, "vfpr counts what it writes");
+	using valio::detail::refusal;
+	refusal v = in.code < 0 ? refusal::no_type : valio::detail::show_refusal(spec, in.code);
+	check(v == refusal::none || k == -1, "what the front refuses is refused for every value");
 
 	char *buf = cap ? static_cast<char *>(malloc(cap)) : nullptr;
 	if (buf)

@@ -77,21 +77,30 @@ static void lines(const uint8_t *data, size_t size)
 		const void *nl = memchr(copy + at, '\n', size - at);
 		size_t want = nl ? static_cast<size_t>(static_cast<const char *>(nl) - copy) - at
 		                 : size - at;
-		size_t n = valio::read_line(f, buf, sizeof buf);
+		valio::line_state state = valio::line_state::ended;
+		size_t n = valio::read_line(f, buf, sizeof buf, &state);
 		check(buf[n] == 0, "a line is terminated");
 		if (want < valio::LINE_CAP)
-			check(n == want && memcmp(buf, copy + at, n) == 0, "a short line whole");
+			check(n == want && memcmp(buf, copy + at, n) == 0 &&
+			              state == valio::line_state::line,
+			      "a short line whole");
 		else
-			check(n == 0, "a long line refused whole");
+			check(n == 0 && state == valio::line_state::too_long,
+			      "a long line refused whole");
 		at += want + 1;
 	}
-	check(valio::read_line(f, buf, sizeof buf) == 0 && feof(f), "nothing after the end");
+	valio::line_state state = valio::line_state::line;
+	check(valio::read_line(f, buf, sizeof buf, &state) == 0 && feof(f) &&
+	              state == valio::line_state::ended,
+	      "nothing after the end");
 	fclose(f);
 	free(copy);
 }
 
-// The whole of vin, standard input made of the bytes: each call stores the
-// value its line holds, or the default, a line too long counting as empty.
+// The whole of vfin, its input made of the bytes: each call stores the
+// value its line holds, or the default, and says which: the line's value,
+// an empty line (blanks alone under a number), a line without a value (a
+// line too long among them), or the end of input.
 static void ask(const uint8_t *data, size_t size, const char *spec, double def, bool unit)
 {
 	int8_t code = valio::detail::code_of(spec);
@@ -99,8 +108,6 @@ static void ask(const uint8_t *data, size_t size, const char *spec, double def, 
 	memcpy(copy, data, size);
 	FILE *f = fmemopen(copy, size, "r");
 	check(f != nullptr, "fmemopen");
-	FILE *saved = stdin;
-	stdin = f;
 	size_t width = tv::width(code);
 	char *dest = static_cast<char *>(calloc(width, 1));
 	char *want = static_cast<char *>(calloc(width, 1));
@@ -112,27 +119,37 @@ static void ask(const uint8_t *data, size_t size, const char *spec, double def, 
 	for (int i = 0; i < 3; ++i) {
 		size_t n = 0;
 		const char *line = copy + at;
+		int result = VALIO_END;
 		if (at < size) {
 			const void *nl = memchr(line, '\n', size - at);
 			n = nl ? static_cast<size_t>(static_cast<const char *>(nl) - line)
 			       : size - at;
 			at += n + 1;
-			if (n >= valio::LINE_CAP)
+			result = VALIO_EMPTY;
+			for (size_t k = 0; k < n; ++k)
+				if (code < 2 || !blank(line[k]))
+					result = VALIO_INVALID;
+			if (n >= valio::LINE_CAP) {
 				n = 0;
+				result = VALIO_INVALID;
+			}
 		}
 		if (code == 1) {
 			if (n) {
 				memcpy(want, line, n);
 				want[n] = 0;
+				result = VALIO_READ;
 			}
-		} else if (!valio::scan_line(line, n, want, code)) {
+		} else if (valio::scan_line(line, n, want, code)) {
+			result = VALIO_READ;
+		} else {
 			valio::default_value(want, code, def);
 		}
-		vin("Q", dest, spec, def, unit ? "mm" : "");
+		int got = vfin(f, stdout, "Q", dest, spec, def, unit ? "mm" : "");
 		check(memcmp(dest, want, code == 1 ? strnlen(want, width) + 1 : width) == 0,
 		      "the line's value or the default is stored");
+		check(got == result, "the result says what the line held");
 	}
-	stdin = saved;
 	fclose(f);
 	free(want);
 	free(dest);

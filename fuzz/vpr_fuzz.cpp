@@ -153,7 +153,7 @@ static void written(const char *text, int len, const char *spec, int8_t code, co
 		want += n;
 	} else {
 		want += code >= 4 ? tc::separated(n) : n;
-		literal(want, d.post, strlen(d.post));
+		literal(want, spec + d.post, strlen(spec + d.post));
 	}
 	if (len < 0)
 		check(strlen(spec) > valio::SPEC_MAX || want.size() >= valio::TEXT_MAX,

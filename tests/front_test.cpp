@@ -1,9 +1,12 @@
 // The typed front: which variable each specification takes, and calls that
 // do exactly what the C calls do.
 #include <gtest/gtest.h>
+#include <stdio.h>
 #include <string.h>
 
+#include <memory>
 #include <string>
+#include <string_view>
 
 #include "console.h"
 #include "valio/valio.hpp"
@@ -56,6 +59,10 @@ static_assert(valio::fits<"s", char[40]> && valio::fits<"s", char[1000]>);
 static_assert(!valio::fits<"s", char[39]> && !valio::fits<"s", char *> &&
               !valio::fits<"s", char[40][40]> && !valio::fits<"s", const char[40]> &&
               !valio::fits<"s", signed char[40]>);
+// A question also fills a string, but not a constant one, nor a view.
+static_assert(valio::fits<"s", std::string> && valio::fits<"%20s", std::string>);
+static_assert(!valio::fits<"s", const std::string> && !valio::fits<"s", std::string_view> &&
+              !valio::fits<"s", const char *> && !valio::fits<"d", std::string>);
 
 // The compile-time code is the one cf gives at run time.
 TEST(Front, CodeIsCf)
@@ -189,6 +196,168 @@ TEST(Front, ShowConstAndText)
 	valio::show<"s\n">("t", text);
 	vpr("t", text, "s\n");
 	EXPECT_EQ(con.out(), "d = 1,234.5\nt = hello\nt = hello\n");
+}
+
+// What the front shows for a text of any kind is what vpr shows for the
+// same characters as a C string, in all three forms.
+template <valio::spec S, typename T> void same_text(const T &text, const std::string &chars)
+{
+	SCOPED_TRACE(testing::Message() << S.s << " of " << chars.size() << " characters");
+	std::string front, c;
+	{
+		Console con;
+		valio::show<S>("t", text);
+		front = con.out();
+	}
+	{
+		Console con;
+		vpr("t", chars.c_str(), S.s);
+		c = con.out();
+	}
+	EXPECT_EQ(front, c);
+	char a[1024], b[1024];
+	EXPECT_EQ(valio::format<S>(a, sizeof a, "t", text),
+	          vfmt(b, sizeof b, "t", chars.c_str(), S.s));
+	EXPECT_STREQ(a, b);
+	FILE *fa = tmpfile(), *fb = tmpfile();
+	EXPECT_EQ(valio::fshow<S>(fa, "t", text), vfpr(fb, "t", chars.c_str(), S.s));
+	EXPECT_EQ(ftell(fa), ftell(fb));
+	fclose(fa);
+	fclose(fb);
+}
+
+template <valio::spec S> void every_kind(const std::string &chars)
+{
+	const char *p = chars.c_str();
+	same_text<S>(p, chars);
+	same_text<S>(chars, chars);
+	// A view into a longer text: only its own characters count.
+	std::string longer = chars + "and more";
+	same_text<S>(std::string_view(longer.data(), chars.size()), chars);
+	// A view of exactly its characters, with no NUL after them.
+	std::unique_ptr<char[]> bare(new char[chars.size() + 1]);
+	memcpy(bare.get(), chars.data(), chars.size());
+	same_text<S>(std::string_view(bare.get(), chars.size()), chars);
+}
+
+TEST(FrontText, EveryKindShowsAsVpr)
+{
+	for (const char *t : {"", "x", "hello", "a text, with, commas 1234"}) {
+		every_kind<"s\n">(t);
+		every_kind<"%8s|\n">(t);
+		every_kind<"%-8s|">(t);
+		every_kind<"%.2s\n">(t);
+		every_kind<"[%%] %s m\n">(t);
+		every_kind<"ls">(t);
+	}
+	same_text<"s\n">("literal", "literal");
+	const char small[3] = "ab";
+	char room[1000] = "room";
+	same_text<"%5s|\n">(small, "ab");
+	same_text<"s\n">(room, "room");
+}
+
+// A text longer than the kit takes is refused whole, as vpr refuses it,
+// never cut: 639 characters are shown, 640 not, unless a precision cuts
+// them first.
+TEST(FrontText, LongTextsRefusedNotCut)
+{
+	for (size_t n : {38, 39, 40, 600, 637, 638, 639, 640, 641, 700, 2000}) {
+		std::string chars(n, 'x');
+		every_kind<"s">(chars);
+		every_kind<"s\n">(chars);
+		every_kind<"ab %s">(chars);
+		every_kind<"%.5s">(chars);
+		every_kind<"%.639s">(chars);
+		every_kind<"%.640s">(chars);
+		every_kind<"%.999s">(chars);
+	}
+	std::string at(639, 'y'), over(640, 'y');
+	EXPECT_EQ(Console::capture([&] { valio::show<"s">("", std::string_view(at)); }), at);
+	EXPECT_EQ(Console::capture([&] { valio::show<"s">("", std::string_view(over)); }),
+	          "vpr ERROR\n");
+	char buf[1024];
+	EXPECT_EQ(valio::format<"s">(buf, sizeof buf, "", over), -1);
+	EXPECT_STREQ(buf, "");
+}
+
+// A NUL ends the text, as it ends a C string.
+TEST(FrontText, NulEndsTheText)
+{
+	const char chars[] = "ab\0cd";
+	std::string s(chars, 5);
+	EXPECT_EQ(Console::capture([&] { valio::show<"s|\n">("t", std::string_view(chars, 5)); }),
+	          "t = ab|\n");
+	EXPECT_EQ(Console::capture([&] { valio::show<"s|\n">("t", s); }), "t = ab|\n");
+}
+
+// A question into a string is the question into a char array that holds
+// the same text: the same screen, the same result, the same text after.
+void same_string_ask(const std::string &current, const std::string &input)
+{
+	SCOPED_TRACE(testing::Message() << '"' << current << "\" with \"" << input << '"');
+	std::string s = current;
+	char c[100] = {};
+	ASSERT_LT(current.size(), sizeof c);
+	memcpy(c, current.data(), current.size());
+	std::string front_out, c_out;
+	int front, kit;
+	{
+		Console con(input);
+		front = valio::fask<"s">(stdin, stdout, "Name", s, 0);
+		front_out = con.out();
+	}
+	{
+		Console con(input);
+		kit = vfin(stdin, stdout, "Name", c, "s", 0, "");
+		c_out = con.out();
+	}
+	EXPECT_EQ(front, kit);
+	EXPECT_EQ(front_out, c_out);
+	EXPECT_EQ(s, std::string(c));
+	std::string again = current;
+	{
+		Console con(input);
+		valio::ask<"%20s">("Name", again, 0);
+		EXPECT_EQ(con.out(), c_out);
+	}
+	EXPECT_EQ(again, s);
+}
+
+TEST(FrontText, AskFillsAString)
+{
+	const std::string line39(39, 'n'), line40(40, 'n'), text38(38, 'o'), text39(39, 'o'),
+	        text50 = std::string(50, 'o');
+	for (const std::string &current :
+	     {std::string(), std::string("abc"), text38, text39, text50})
+		for (const std::string &input :
+		     {std::string("xyz\n"), std::string("\n"), std::string(), line39 + "\n",
+		      line40 + "\n", std::string("last line, no end")})
+			same_string_ask(current, input);
+}
+
+// The current text is the default, shown whole however long it is; Enter
+// keeps it whole, and a line replaces it.
+TEST(FrontText, CurrentTextIsTheDefault)
+{
+	std::string s(50, 'o');
+	{
+		Console con("\n");
+		valio::ask<"s">("Name", s, 0);
+		EXPECT_EQ(con.out(), "Name [" + std::string(50, 'o') + "] ? ");
+	}
+	EXPECT_EQ(s, std::string(50, 'o'));
+	{
+		Console con("new\n");
+		EXPECT_EQ(valio::fask<"s">(stdin, stdout, "Name", s, 0), 1);
+	}
+	EXPECT_EQ(s, "new");
+	{
+		Console con("");
+		EXPECT_EQ(valio::fask<"s">(stdin, stdout, "Name", s, 0), EOF);
+		EXPECT_EQ(con.out(), "Name [new] ? ");
+	}
+	EXPECT_EQ(s, "new");
 }
 
 } // namespace

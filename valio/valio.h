@@ -4,22 +4,15 @@
  * as an untyped pointer together with a printf-like conversion
  * specification.  The specification alone says what the pointer designates.
  *
- *   cf(spec)         the value type code of a specification, from the letters
- *                    that occur anywhere in it:
- *                      0 char            "c"
- *                      1 text            "s"       (caller's char array, 40+)
- *                      2 int8_t          "hd" "hi"
- *                      3 uint8_t         "hu"
- *                      4 int16_t         "d" "i"
- *                      5 uint16_t        "u"
- *                      6 int32_t         "ld" "li"
- *                      7 uint32_t        "lu"
- *                      8 float           "e" "E" "f" "F" "g" "G"
- *                      9 double          "le" "lf" "lg" ... ("L" = "l")
- *                    "c" wins over everything, "s" over the rest, a real
- *                    letter over "u", "u" over "d"/"i"; "h" lowers the code
- *                    by 2, "l"/"L" raises it back.  A specification naming no
- *                    type writes the line "cf ERROR" and gives -1 or -3.
+ *   cf(spec)         the value type code of a specification (enum
+ *                    valio_code below names the ten), from the letters
+ *                    c s d i u h l L e E f F g G wherever they occur in it,
+ *                    a unit's letters too: "c" wins over everything, "s"
+ *                    over the rest, a real letter over "u", "u" over
+ *                    "d"/"i"; "h" lowers the code by 2, "l"/"L" raises it
+ *                    back ("L" is "l": "Lf" is a double, "e" a float).  A
+ *                    specification naming no type writes the line
+ *                    "cf ERROR" and gives -1 or -3.
  *
  *   vpr(name, value, spec)
  *                    writes "name = " (nothing for an empty name) and the
@@ -29,8 +22,11 @@
  *                    real whose text would hold an exponent is shown in
  *                    engineering notation instead: 12.345 E3, 150 E-9.  Text
  *                    after the conversion letter (a unit, a newline) follows
- *                    the number.  A specification that cannot be shown
- *                    safely or whole writes the line "vpr ERROR" instead.
+ *                    the number, but its letters count towards the type
+ *                    ("lf h" is a float), so a unit that holds one of them
+ *                    belongs in vin's unit argument.  A specification that
+ *                    cannot be shown safely or whole writes the line
+ *                    "vpr ERROR" instead.
  *
  *   vin(prompt, value, spec, def, unit)
  *                    writes "prompt [default unit] ? ", reads one line and
@@ -55,11 +51,16 @@
  *
  *   vfin(in, out, prompt, value, spec, def, unit)
  *                    vin asking on out and reading from in (out is flushed
- *                    first): 1 when the line gave the value, 0 when it held
- *                    none and the default was stored, EOF when input ended
- *                    or failed before any character (default stored), -2
- *                    when the call was refused with the error line and
- *                    nothing was read or stored.
+ *                    first), with a result of enum valio_answer:
+ *                    VALIO_READ (1) when the line gave the value,
+ *                    VALIO_EMPTY (0) for an empty line (blanks alone under
+ *                    a number's code),
+ *                    VALIO_INVALID (2) for a line that held no value of the
+ *                    type or was too long, VALIO_END (EOF) when input ended
+ *                    or failed before any character (the default stored in
+ *                    these three cases), and VALIO_REFUSED (-2) when the
+ *                    call was refused with the error line and nothing was
+ *                    read or stored.
  *
  *   VIN(prompt, var, spec, def, unit), VPR(name, var, spec)   (C11)
  *                    vfin and vfpr on stdin and stdout for the variable
@@ -93,6 +94,33 @@
 #endif
 #endif
 
+/* The value type codes that cf() gives, named after the C type of the
+ * variable each stands for, with specifications of each. */
+enum valio_code {
+	VALIO_CHAR = 0,   /* char: "c" */
+	VALIO_TEXT = 1,   /* a char array of 40 or more: "s" */
+	VALIO_INT8 = 2,   /* int8_t: "hd" "hi" */
+	VALIO_UINT8 = 3,  /* uint8_t: "hu" */
+	VALIO_INT16 = 4,  /* int16_t: "d" "i" */
+	VALIO_UINT16 = 5, /* uint16_t: "u" */
+	VALIO_INT32 = 6,  /* int32_t: "ld" "li" */
+	VALIO_UINT32 = 7, /* uint32_t: "lu" */
+	VALIO_FLOAT = 8,  /* float: "e" "E" "f" "F" "g" "G" */
+	VALIO_DOUBLE = 9  /* double: "le" "lf" "lg" ... ("L" = "l") */
+};
+
+/* The results of vfin(), vtin() and VIN. */
+enum valio_answer {
+	VALIO_READ = 1,    /* the line gave the value, stored */
+	VALIO_EMPTY = 0,   /* an empty line, or blanks alone under a number's code:
+	                    * the default stored (a text kept) */
+	VALIO_INVALID = 2, /* a line that held no value of the type, or a line over
+	                    * 39 characters: the default stored (a text kept) */
+	VALIO_END = EOF,   /* input ended or failed before any character: the
+	                    * default stored */
+	VALIO_REFUSED = -2 /* refused with the error line: nothing read or stored */
+};
+
 #ifdef __cplusplus
 extern "C" {
 #endif
@@ -125,8 +153,10 @@ VALIO_API int vtpr(FILE *out, const char *name, const void *value, int8_t type, 
  * int is int32_t and long, 64 bits wide on most 64-bit systems, has none. */
 /* clang-format off */
 #define VALIO_TYPE(v)                                                                              \
-	_Generic((v), char: 0, char *: 1, const char *: 1, int8_t: 2, uint8_t: 3, int16_t: 4,      \
-	         uint16_t: 5, int32_t: 6, uint32_t: 7, float: 8, double: 9, default: -1)
+	_Generic((v), char: VALIO_CHAR, char *: VALIO_TEXT, const char *: VALIO_TEXT,              \
+	         int8_t: VALIO_INT8, uint8_t: VALIO_UINT8, int16_t: VALIO_INT16,                   \
+	         uint16_t: VALIO_UINT16, int32_t: VALIO_INT32, uint32_t: VALIO_UINT32,             \
+	         float: VALIO_FLOAT, double: VALIO_DOUBLE, default: -1)
 /* clang-format on */
 
 #if defined(__GNUC__) || defined(__clang__)

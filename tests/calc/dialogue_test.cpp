@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "exec.h"
+#include "program.h"
 
 namespace {
 
@@ -224,6 +224,20 @@ TEST(Dialogue, EachQuestionOnScreenBeforeTheRead)
 	         {{"Name [plate] ? ", "\n"}, {"Count [3] ? ", "\n"}},
 	         "",
 	         "Name = plate\nCount = 3\n"},
+	        // The README's loop: the question again after each line that
+	        // holds no number, until a number or Enter.
+	        {"asked again on junk, Enter keeps the default, on a terminal",
+	         ASK_AGAIN_PATH,
+	         Via::terminal,
+	         {{"Count [14] ? ", "l2\n"}, {"Count [14] ? ", "-\n"}, {"Count [14] ? ", "\n"}},
+	         "",
+	         "Count = 14\n"},
+	        {"asked again on junk until a number, to a pipe",
+	         ASK_AGAIN_PATH,
+	         Via::pipe,
+	         {{"Count [14] ? ", "abc\n"}, {"Count [14] ? ", "7\n"}},
+	         "",
+	         "Count = 7\n"},
 	};
 	for (const Flow &f : flows) {
 		SCOPED_TRACE(f.name);
@@ -243,6 +257,40 @@ TEST(Dialogue, EachQuestionOnScreenBeforeTheRead)
 		EXPECT_EQ(t.status(), 0);
 		EXPECT_EQ(t.screen(), want + on(f.out, f.after));
 	}
+}
+
+// The README's loop with every answer at once through pipes, as a script
+// would give them: the questions on standard error, one for each line read
+// until one gives a number or is empty, and the value on standard output.
+TEST(Dialogue, AskedAgainOnlyOnALineWithoutANumber)
+{
+	const std::string q = "Count [14] ? ";
+	const std::string too_long(40, '9');
+	const struct {
+		const char *input;
+		int questions;
+		const char *out;
+	} cases[] = {
+	        {"\n", 1, "Count = 14\n"},          {"5\n", 1, "Count = 5\n"},
+	        {"l2\n\n", 2, "Count = 14\n"},      {"l2\nabc\n-3\nleft\n", 3, "Count = -3\n"},
+	        {"x\n   \n9\n", 2, "Count = 14\n"}, // blanks alone are Enter
+	        {"l2\n", 2, "Count = 14\n"},        // the end of input stops it
+	        {"l2", 2, "Count = 14\n"},          {"", 1, "Count = 14\n"},
+	};
+	for (const auto &c : cases) {
+		SCOPED_TRACE(c.input);
+		::Run r = run_program(ASK_AGAIN_PATH, c.input);
+		std::string want;
+		for (int i = 0; i < c.questions; ++i)
+			want += q;
+		EXPECT_EQ(r.err, want);
+		EXPECT_EQ(r.out, c.out);
+		EXPECT_EQ(r.status, 0);
+	}
+	// A line too long holds no number, whatever it starts with.
+	::Run r = run_program(ASK_AGAIN_PATH, too_long + "\n8\n");
+	EXPECT_EQ(r.err, q + q);
+	EXPECT_EQ(r.out, "Count = 8\n");
 }
 
 } // namespace

@@ -76,7 +76,7 @@ TEST(Divplate, Libraries)
 		std::string lib(open + 1, close);
 #ifdef VALIO_SHARED
 		// The shared kit, whose own needs the install check holds to the same two.
-		if (lib == "libvalio.so.1")
+		if (lib == VALIO_SHARED)
 			continue;
 #endif
 		needed += lib + " ";

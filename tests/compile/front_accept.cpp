@@ -1,5 +1,8 @@
 // Every code through the front, as it must build: the control for the
 // sources in front_reject/, compiled the same way.
+#include <string>
+#include <string_view>
+
 #include "valio/valio.hpp"
 
 void f()
@@ -38,4 +41,26 @@ void f()
 	valio::format<"lf">(buf, sizeof buf, "d", d);
 	valio::fshow<"s\n">(stderr, "text", text);
 	valio::fask<"d">(stdin, stderr, "i16", i16, 14.0);
+	// Texts of any kind where they are only read, a string where one is
+	// filled.
+	char name[8] = "";
+	const char *p = "text";
+	std::string s = "text";
+	std::string_view v = s;
+	valio::fshow<"s\n">(stderr, "name", name);
+	valio::show<"s\n">("literal", "text");
+	valio::show<"%-10s|\n">("pointer", p);
+	valio::format<"%.2s">(buf, sizeof buf, "view", v);
+	valio::fshow<"s\n">(stderr, "string", s);
+	valio::ask<"s">("string", s, 0);
+	valio::fask<"%20s">(stdin, stderr, "string", s, 0);
+	// Under code 1 a question shows and reads the text itself, whatever
+	// the directive says.
+	valio::ask<"%#s%n">("text", text, 0);
+	// The widest fields that some value fits.
+	valio::show<"%639d">("i16", i16);
+	valio::show<"%0480d">("i16", i16);
+	valio::show<"%.999le">("d", d);
+	valio::show<"%630.600lg">("d", d);
+	valio::show<"%639c">("c", c);
 }

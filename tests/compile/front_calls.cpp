@@ -10,6 +10,8 @@ int16_t n;
 double d;
 float x;
 char text[40];
+char word[8];
+const char *title;
 
 void calls()
 {
@@ -19,11 +21,19 @@ void calls()
 	valio::ask<"s">("Name", text, 0);
 	valio::show<"f\n">("x", x);
 	valio::show<"d\n">("n", n);
+	valio::show<"s\n">("text", text);
+	valio::show<"s\n">("word", word);
+	valio::show<"%-10s|\n">("title", title);
+	valio::show<"s\n">("literal", "text");
 #else
 	vin("Number of divisions", &n, "d", 14.0, "");
 	vin("Diameter", &d, "lf", 112.0, "mm");
 	vin("Name", text, "s", 0, "");
 	vpr("x", &x, "f\n");
 	vpr("n", &n, "d\n");
+	vpr("text", text, "s\n");
+	vpr("word", word, "s\n");
+	vpr("title", title, "%-10s|\n");
+	vpr("literal", "text", "s\n");
 #endif
 }

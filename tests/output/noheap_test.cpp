@@ -166,10 +166,14 @@ protected:
 
 TEST_F(NoHeap, TheCountSeesAnAllocation)
 {
+	// The pointers go through volatile variables: a compiler may leave out
+	// an allocation whose pointer nothing reads (clang drops both pairs),
+	// and then the count would prove nothing.
 	Window w;
-	void *p = malloc(16);
+	void *volatile p = malloc(16);
 	free(p);
-	delete new int(1);
+	int *volatile q = new int(1);
+	delete q;
 	EXPECT_EQ(w.count(), 4);
 }
 

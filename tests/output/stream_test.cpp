@@ -12,22 +12,18 @@
 #include <string>
 
 #include "console.h"
-#include "internal/kit.h"
 #include "stream.h"
 #include "valio/detail/codes.h"
 #include "valio/valio.h"
 #include "valio/valio.hpp"
+#include "value.h"
 
 namespace {
 
-// A value of the specification's type, converted from v as vin converts
-// its default.
-valio::value_slot slot_of(double v, const char *spec)
+// A value of the specification's type, converted from v.
+tv::Value slot_of(double v, const char *spec)
 {
-	valio::value_slot s;
-	memset(&s, 0, sizeof s);
-	valio::default_value(&s, valio::detail::code_of(spec), v);
-	return s;
+	return tv::Value(valio::detail::code_of(spec), v);
 }
 
 struct ShowRow {
@@ -50,12 +46,12 @@ TEST(Vfpr, WritesWhatVprWrites)
 {
 	for (const ShowRow &r : shows) {
 		SCOPED_TRACE(r.spec);
-		valio::value_slot v = slot_of(r.value, r.spec);
-		std::string want = Console::capture([&] { vpr(r.name, &v, r.spec); });
+		tv::Value v = slot_of(r.value, r.spec);
+		std::string want = Console::capture([&] { vpr(r.name, v.b, r.spec); });
 		Sink out;
 		int n = 0;
 		std::string console =
-		        Console::capture([&] { n = vfpr(out.f(), r.name, &v, r.spec); });
+		        Console::capture([&] { n = vfpr(out.f(), r.name, v.b, r.spec); });
 		EXPECT_EQ(out.text(), want);
 		EXPECT_EQ(console, "");
 		bool error = want.find("ERROR") != std::string::npos;
@@ -116,50 +112,60 @@ struct AskRow {
 	const char *text;
 };
 
+// Every result of enum valio_answer: the line's value, an empty line and
+// a line without a value of the type (both store the default), the end of
+// input, and a refusal.
 const AskRow asks[] = {
-        {"d", 14, "12\nnext\n", 1, 12, "Q [14] ? ", "next\n", nullptr},
-        {"d", 14, "\nnext\n", 0, 14, "Q [14] ? ", "next\n", nullptr},
-        {"d", 14, "abc\n", 0, 14, "Q [14] ? ", "", nullptr},
-        {"d", 14, "   \n", 0, 14, "Q [14] ? ", "", nullptr},
-        {"d", 14, "", EOF, 14, "Q [14] ? ", "", nullptr},
-        {"d", 14, "7", 1, 7, "Q [14] ? ", "", nullptr},
-        {"d", 14, "abc", 0, 14, "Q [14] ? ", "", nullptr},
-        {"d", 14, "40000\n", 1, -25536, "Q [14] ? ", "", nullptr},
-        {"lf", 112, "2.5\n", 1, 2.5, "Q [112] ? ", "", nullptr},
-        {"lf", 112, "x\n", 0, 112, "Q [112] ? ", "", nullptr},
-        {"lf", 112, "1,120.5\n", 1, 1, "Q [112] ? ", "", nullptr}, // the number it starts with
-        {"lf", 2.5, "1234567890123456789012345678901234567890\nnext\n", 0, 2.5, "Q [2.5] ? ",
-         "next\n", nullptr},
-        {"f", 0.1, "", EOF, static_cast<double>(0.1f), "Q [0.1] ? ", "", nullptr},
-        {"c", 65, " \n", 1, ' ', "Q [A] ? ", "", nullptr},
-        {"c", 65, "\n", 0, 'A', "Q [A] ? ", "", nullptr},
-        {"lu", 3e9, "", EOF, 3e9, "Q [3,000,000,000] ? ", "", nullptr},
-        {"d\n", 14, "5\n", 1, 5, "Q [14\n] ? ", "", nullptr},
-        {"s", 0, "xyz\nnext\n", 1, 0, "Q [abc] ? ", "next\n", "xyz"},
-        {"s", 0, "\n", 0, 0, "Q [abc] ? ", "", "abc"},
-        {"s", 0, "", EOF, 0, "Q [abc] ? ", "", "abc"},
+        {"d", 14, "12\nnext\n", VALIO_READ, 12, "Q [14] ? ", "next\n", nullptr},
+        {"d", 14, "\nnext\n", VALIO_EMPTY, 14, "Q [14] ? ", "next\n", nullptr},
+        {"d", 14, "abc\n", VALIO_INVALID, 14, "Q [14] ? ", "", nullptr},
+        {"d", 14, "l2\nnext\n", VALIO_INVALID, 14, "Q [14] ? ", "next\n", nullptr},
+        {"d", 14, "-\n", VALIO_INVALID, 14, "Q [14] ? ", "", nullptr},
+        {"d", 14, "   \n", VALIO_EMPTY, 14, "Q [14] ? ", "", nullptr},
+        {"d", 14, " \t\v\f\r\n", VALIO_EMPTY, 14, "Q [14] ? ", "", nullptr},
+        {"d", 14, "  x\n", VALIO_INVALID, 14, "Q [14] ? ", "", nullptr},
+        {"d", 14, "", VALIO_END, 14, "Q [14] ? ", "", nullptr},
+        {"d", 14, "7", VALIO_READ, 7, "Q [14] ? ", "", nullptr},
+        {"d", 14, "abc", VALIO_INVALID, 14, "Q [14] ? ", "", nullptr},
+        {"d", 14, "  ", VALIO_EMPTY, 14, "Q [14] ? ", "", nullptr},
+        {"d", 14, "40000\n", VALIO_READ, -25536, "Q [14] ? ", "", nullptr},
+        {"lf", 112, "2.5\n", VALIO_READ, 2.5, "Q [112] ? ", "", nullptr},
+        {"lf", 112, "x\n", VALIO_INVALID, 112, "Q [112] ? ", "", nullptr},
+        {"lf", 112, ".\n", VALIO_INVALID, 112, "Q [112] ? ", "", nullptr},
+        {"lf", 112, "1,120.5\n", VALIO_READ, 1, "Q [112] ? ", "",
+         nullptr}, // the number it starts with
+        // A line too long holds no value, whatever it starts with.
+        {"lf", 2.5, "1234567890123456789012345678901234567890\nnext\n", VALIO_INVALID, 2.5,
+         "Q [2.5] ? ", "next\n", nullptr},
+        {"d", 14, "                                        \n", VALIO_INVALID, 14, "Q [14] ? ", "",
+         nullptr},
+        {"d", 14, "123456789012345678901234567890123456789", VALIO_READ, -32491, "Q [14] ? ", "",
+         nullptr}, // 39 characters, the longest line
+        {"f", 0.1, "", VALIO_END, static_cast<double>(0.1f), "Q [0.1] ? ", "", nullptr},
+        {"c", 65, " \n", VALIO_READ, ' ', "Q [A] ? ", "", nullptr},
+        {"c", 65, "x\n", VALIO_READ, 'x', "Q [A] ? ", "", nullptr},
+        {"c", 65, "\n", VALIO_EMPTY, 'A', "Q [A] ? ", "", nullptr},
+        {"c", 65, "1234567890123456789012345678901234567890\n", VALIO_INVALID, 'A', "Q [A] ? ", "",
+         nullptr},
+        {"lu", 3e9, "", VALIO_END, 3e9, "Q [3,000,000,000] ? ", "", nullptr},
+        {"d\n", 14, "5\n", VALIO_READ, 5, "Q [14\n] ? ", "", nullptr},
+        {"s", 0, "xyz\nnext\n", VALIO_READ, 0, "Q [abc] ? ", "next\n", "xyz"},
+        {"s", 0, "  \n", VALIO_READ, 0, "Q [abc] ? ", "", "  "},
+        {"s", 0, "\n", VALIO_EMPTY, 0, "Q [abc] ? ", "", "abc"},
+        {"s", 0, "", VALIO_END, 0, "Q [abc] ? ", "", "abc"},
+        {"s", 0, "1234567890123456789012345678901234567890\nnext\n", VALIO_INVALID, 0, "Q [abc] ? ",
+         "next\n", "abc"},
         // Refused: nothing read, nothing stored.
-        {"x", 14, "12\n", -2, 77, "Q [cf ERROR\nVIN ERROR\n", "12\n", nullptr},
-        {"%999d", 14, "12\n", -2, 77, "Q [VIN ERROR\n", "12\n", nullptr},
-        {"%lf%n", 14, "12\n", -2, 77, "Q [VIN ERROR\n", "12\n", nullptr},
+        {"x", 14, "12\n", VALIO_REFUSED, 77, "Q [cf ERROR\nVIN ERROR\n", "12\n", nullptr},
+        {"%999d", 14, "12\n", VALIO_REFUSED, 77, "Q [VIN ERROR\n", "12\n", nullptr},
+        {"%lf%n", 14, "12\n", VALIO_REFUSED, 77, "Q [VIN ERROR\n", "12\n", nullptr},
 };
 
 double stored(const unsigned char *b, int8_t code)
 {
-	valio::value_slot s;
-	memcpy(&s, b, sizeof s);
-	switch (code) {
-	case 0: return s.c;
-	case 2: return s.i8;
-	case 3: return s.u8;
-	case 4: return s.i16;
-	case 5: return s.u16;
-	case 6: return s.i32;
-	case 7: return s.u32;
-	case 8: return s.f;
-	case 9: return s.d;
-	default: return s.i16; // refused rows hold an int16_t 77
-	}
+	if (code < 0)
+		code = valio::detail::code_of("hd"); // refused rows hold an int16_t 77
+	return tv::integral(code) ? static_cast<double>(tv::integer(b, code)) : tv::realv(b, code);
 }
 
 TEST(Vfin, ResultsThroughMemoryAndPipes)
@@ -190,7 +196,7 @@ TEST(Vfin, ResultsThroughMemoryAndPipes)
 			if (r.text)
 				EXPECT_STREQ(reinterpret_cast<const char *>(b), r.text);
 			else
-				EXPECT_EQ(stored(b, r.result == -2
+				EXPECT_EQ(stored(b, r.result == VALIO_REFUSED
 				                            ? -1
 				                            : valio::detail::code_of(r.spec)),
 				          r.stored);
@@ -205,11 +211,11 @@ TEST(Vfin, ReadFailureIsTheEndOfInput)
 	ASSERT_NE(wo, nullptr);
 	Sink out;
 	int16_t n = 0;
-	EXPECT_EQ(vfin(wo, out.f(), "N", &n, "d", 14, ""), EOF);
+	EXPECT_EQ(vfin(wo, out.f(), "N", &n, "d", 14, ""), VALIO_END);
 	EXPECT_EQ(n, 14);
 	fclose(wo);
-	EXPECT_EQ(vfin(nullptr, out.f(), "N", &n, "d", 14, ""), -2);
-	EXPECT_EQ(vfin(stdin, nullptr, "N", &n, "d", 14, ""), -2);
+	EXPECT_EQ(vfin(nullptr, out.f(), "N", &n, "d", 14, ""), VALIO_REFUSED);
+	EXPECT_EQ(vfin(stdin, nullptr, "N", &n, "d", 14, ""), VALIO_REFUSED);
 }
 
 // A reader that gives some characters, then fails.
@@ -227,15 +233,21 @@ ssize_t failing_read(void *cookie, char *buf, size_t size)
 TEST(Vfin, ReadFailureAfterSomeCharacters)
 {
 	// The line is not complete, and the input reports an error: it counts
-	// as empty, so the default is stored.
+	// as empty, so the default is stored, even where the characters read
+	// would have held no value.
 	const char *left = "12";
 	cookie_io_functions_t io{failing_read, nullptr, nullptr, nullptr};
 	FILE *in = fopencookie(&left, "r", io);
 	ASSERT_NE(in, nullptr);
 	Sink out;
 	int16_t n = 0;
-	EXPECT_EQ(vfin(in, out.f(), "N", &n, "d", 14, ""), 0);
+	EXPECT_EQ(vfin(in, out.f(), "N", &n, "d", 14, ""), VALIO_EMPTY);
 	EXPECT_EQ(n, 14);
+	fclose(in);
+	left = "xy";
+	in = fopencookie(&left, "r", io);
+	ASSERT_NE(in, nullptr);
+	EXPECT_EQ(vfin(in, out.f(), "N", &n, "d", 14, ""), VALIO_EMPTY);
 	fclose(in);
 }
 

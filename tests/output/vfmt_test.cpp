@@ -12,6 +12,7 @@
 #include "internal/kit.h"
 #include "valio/detail/codes.h"
 #include "valio/valio.h"
+#include "value.h"
 
 namespace {
 
@@ -43,12 +44,9 @@ const Row rows[] = {
         {"", "%.0d", 0},
 };
 
-valio::value_slot slot_of(double v, const char *spec)
+tv::Value slot_of(double v, const char *spec)
 {
-	valio::value_slot s;
-	memset(&s, 0, sizeof s);
-	valio::default_value(&s, valio::detail::code_of(spec), v);
-	return s;
+	return tv::Value(valio::detail::code_of(spec), v);
 }
 
 // Every capacity from 0 to two past the text: the text and its length
@@ -57,15 +55,15 @@ TEST(Vfmt, WhatVprWritesAtEveryCapacity)
 {
 	for (const Row &r : rows) {
 		SCOPED_TRACE(r.spec);
-		valio::value_slot v = slot_of(r.value, r.spec);
-		std::string want = Console::capture([&] { vpr(r.name, &v, r.spec); });
+		tv::Value v = slot_of(r.value, r.spec);
+		std::string want = Console::capture([&] { vpr(r.name, v.b, r.spec); });
 		bool error = want.find("ERROR") != std::string::npos;
 		size_t len = error ? 0 : want.size();
 		for (size_t cap = 0; cap <= len + 2; ++cap) {
 			SCOPED_TRACE(cap);
 			char buf[1024];
 			memset(buf, 'G', sizeof buf);
-			int n = vfmt(buf, cap, r.name, &v, r.spec);
+			int n = vfmt(buf, cap, r.name, v.b, r.spec);
 			if (!error && cap > len) {
 				EXPECT_EQ(n, static_cast<int>(len));
 				EXPECT_EQ(std::string(buf), want);

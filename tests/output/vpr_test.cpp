@@ -219,6 +219,35 @@ TEST(Vpr, UnitAfterTheNumber)
 	check(rows);
 }
 
+// The letters of a unit count towards the type like any other, so a unit
+// that holds one reads the variable as another type: the README's and the
+// manual's warnings, byte for byte.
+TEST(Vpr, UnitLettersCountTowardsTheType)
+{
+	double t = 12.5, x = 2.5;
+	int32_t e = 100000;
+	long double ld = 2.5L;
+	const struct {
+		const char *name;
+		const void *value;
+		const char *spec;
+		const char *shown;
+	} cases[] = {
+	        {"t", &t, "lf h\n", "t = 0 h\n"},           // h and l cancel: a float
+	        {"E", &e, "ld kWh\n", "E = -31,072 kWh\n"}, // h and l cancel: 16 bits
+	        {"t", &t, "lf cm\n", "vpr ERROR\n"},        // c: a character
+	        {"t", &t, "lf s\n", "vpr ERROR\n"},         // s: a text
+	        {"x", &x, "e\n", "x = 0 E0\n"},             // e alone: a float
+	        {"x", &ld, "Lf\n", "x = -0\n"},             // L is l: a double
+	        {"t", &t, "lf mm\n", "t = 12.5 mm\n"},      // none of the letters
+	        {"t", &t, "%.2lf m\n", "t = 12.50 m\n"},
+	};
+	for (const auto &c : cases) {
+		SCOPED_TRACE(c.spec);
+		EXPECT_EQ(Console::capture([&] { vpr(c.name, c.value, c.spec); }), c.shown);
+	}
+}
+
 TEST(Vpr, CannotClassify)
 {
 	int16_t v = 1234;

@@ -21,6 +21,11 @@ _Static_assert(VALIO_TYPE(0.0) == 9, "double");
 _Static_assert(VALIO_TYPE((long long)0) == -1, "long long has no code");
 _Static_assert(VALIO_TYPE((int *)0) == -1, "a pointer has no code");
 
+/* The names of the results, with the numbers the manual gives them. */
+_Static_assert(VALIO_READ == 1 && VALIO_EMPTY == 0 && VALIO_INVALID == 2 && VALIO_END == EOF &&
+                       VALIO_REFUSED == -2,
+               "the results of vfin");
+
 static int failures;
 
 static void expect(int ok, const char *what)
@@ -84,19 +89,20 @@ int main(void)
 	char name[20] = "x";
 	char text[40] = "abc";
 
-	console("12\n\n");
-	expect(VIN("N", n, "d", 14, "") == 1 && n == 12, "VIN d into int16_t reads 12");
-	expect(VIN("D", d, "lf", 112, "mm") == 0 && d == 112, "VIN lf on an empty line");
-	expect(VIN("D", d, "lf", 2.5, "") == EOF && d == 2.5, "VIN at the end of input");
-	expect(strcmp(screen(), "N [14] ? D [112 mm] ? D [2.5] ? ") == 0, "the questions");
+	console("12\n\nl2\n");
+	expect(VIN("N", n, "d", 14, "") == VALIO_READ && n == 12, "VIN d into int16_t reads 12");
+	expect(VIN("D", d, "lf", 112, "mm") == VALIO_EMPTY && d == 112, "VIN lf on an empty line");
+	expect(VIN("N", n, "d", 3, "") == VALIO_INVALID && n == 3, "VIN d on a line without one");
+	expect(VIN("D", d, "lf", 2.5, "") == VALIO_END && d == 2.5, "VIN at the end of input");
+	expect(strcmp(screen(), "N [14] ? D [112 mm] ? N [3] ? D [2.5] ? ") == 0, "the questions");
 
 	/* The refusals, with specifications the compiler cannot check. */
 	console("5\n");
-	expect(VIN("I", i, opaque("d"), 14, "") == -2 && i == 7, "int under d refused");
-	expect(VIN("L", l, opaque("ld"), 14, "") == -2 && l == 9, "long refused");
-	expect(VIN("S", name, opaque("s"), 0, "") == -2 && strcmp(name, "x") == 0,
+	expect(VIN("I", i, opaque("d"), 14, "") == VALIO_REFUSED && i == 7, "int under d refused");
+	expect(VIN("L", l, opaque("ld"), 14, "") == VALIO_REFUSED && l == 9, "long refused");
+	expect(VIN("S", name, opaque("s"), 0, "") == VALIO_REFUSED && strcmp(name, "x") == 0,
 	       "char[20] under s refused");
-	expect(VIN("S", text, opaque("s"), 0, "") == 1 && strcmp(text, "5") == 0,
+	expect(VIN("S", text, opaque("s"), 0, "") == VALIO_READ && strcmp(text, "5") == 0,
 	       "char[40] under s reads");
 	expect(strcmp(screen(), "I [VIN ERROR\nL [VIN ERROR\nS [VIN ERROR\nS [abc] ? ") == 0,
 	       "the refusals' lines, nothing read until the text");
@@ -145,5 +151,19 @@ int main(void)
 	}
 	screen();
 	expect(agree, "the compile-time classification is cf's");
+
+	/* The names of the codes are the numbers cf gives and the manual lists. */
+	static const struct {
+		int name, number;
+		const char *spec;
+	} codes[] = {
+	        {VALIO_CHAR, 0, "c"},    {VALIO_TEXT, 1, "s"},    {VALIO_INT8, 2, "hd"},
+	        {VALIO_UINT8, 3, "hu"},  {VALIO_INT16, 4, "d"},   {VALIO_UINT16, 5, "u"},
+	        {VALIO_INT32, 6, "ld"},  {VALIO_UINT32, 7, "lu"}, {VALIO_FLOAT, 8, "f"},
+	        {VALIO_DOUBLE, 9, "lf"},
+	};
+	for (size_t c = 0; c < sizeof codes / sizeof codes[0]; ++c)
+		expect(codes[c].name == codes[c].number && cf(codes[c].spec) == codes[c].name,
+		       codes[c].spec);
 	return failures ? 1 : 0;
 }

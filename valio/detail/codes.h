@@ -10,10 +10,23 @@
 #include <stddef.h>
 #include <stdint.h>
 
+#include "../valio.h"
+
 namespace valio::detail {
 
-// The value type codes, in the order of their numbers.
-enum class type_code : int8_t { chr, text, i8, u8, i16, u16, i32, u32, f32, f64 };
+// The value type codes, numbered as valio.h's enum valio_code names them.
+enum class type_code : int8_t {
+	chr = VALIO_CHAR,
+	text = VALIO_TEXT,
+	i8 = VALIO_INT8,
+	u8 = VALIO_UINT8,
+	i16 = VALIO_INT16,
+	u16 = VALIO_UINT16,
+	i32 = VALIO_INT32,
+	u32 = VALIO_UINT32,
+	f32 = VALIO_FLOAT,
+	f64 = VALIO_DOUBLE
+};
 
 // What a value of each type is.
 enum class value_kind : uint8_t { chr, text, integer, real };
@@ -31,7 +44,7 @@ struct code_row {
 // has nothing of it to relocate when it starts.
 inline constexpr code_row code_rows[] = {
         {value_kind::chr, 1, true, false, "c", "char"},
-        {value_kind::text, 0, false, false, "s", "char[40] or longer"},
+        {value_kind::text, 0, false, false, "s", "char[40]+ or string"},
         {value_kind::integer, 1, true, false, "di", "int8_t"},
         {value_kind::integer, 1, false, false, "u", "uint8_t"},
         {value_kind::integer, 2, true, true, "di", "int16_t"},
@@ -44,10 +57,18 @@ inline constexpr code_row code_rows[] = {
 
 inline constexpr int8_t code_count = sizeof code_rows / sizeof code_rows[0];
 
+// Whether a code names a type.  The typed front asks this, not whether
+// row_of() is null: g++ cannot compare the address of a row with null in a
+// constant expression when null pointer checks are kept.
+constexpr bool names_type(int8_t code) noexcept
+{
+	return code >= 0 && code < code_count;
+}
+
 // The row of a code, or nullptr when the code names no type.
 constexpr const code_row *row_of(int8_t code) noexcept
 {
-	return code >= 0 && code < code_count ? &code_rows[code] : nullptr;
+	return names_type(code) ? &code_rows[code] : nullptr;
 }
 
 // The letters that classify a specification, one bit each.

@@ -8,51 +8,31 @@
 #include <stdio.h>
 
 #include "detail/codes.h"
+#include "detail/directive.h"
 #include "output/buffer.h"
 
 namespace valio {
 
 using namespace detail;
 
-// Plain searches over short texts.  They are written out here because every
-// C library routine a program calls costs it a symbol lookup at the first
-// call, more than these loops cost in a whole dialogue.
-// A decimal digit, 0 to 9 only, whatever the locale.
-inline bool is_digit(char c)
+// The plain searches over short texts (is_digit, find_char, find_any,
+// bounded_length) and the limits SPEC_MAX, TEXT_MAX and LINE_CAP come with
+// the directive's rules from detail/directive.h.
+
+// A blank before a number: a space or one of \t \n \v \f \r, which stand
+// together.
+inline bool is_blank(char c)
 {
-	return static_cast<unsigned char>(c - '0') < 10;
+	return c == ' ' || static_cast<unsigned char>(c - '\t') < 5;
 }
 
-inline const char *find_char(const char *s, char c)
-{
-	for (; *s; ++s)
-		if (*s == c)
-			return s;
-	return nullptr;
-}
-
-inline const char *find_any(const char *s, const char *set)
-{
-	for (; *s; ++s)
-		if (find_char(set, *s))
-			return s;
-	return nullptr;
-}
-
+// Whether any of the n characters at s is c.
 inline bool contains(const char *s, size_t n, char c)
 {
 	for (size_t i = 0; i < n; ++i)
 		if (s[i] == c)
 			return true;
 	return false;
-}
-
-inline size_t bounded_length(const char *s, size_t max)
-{
-	size_t n = 0;
-	while (n < max && s[n])
-		++n;
-	return n;
 }
 
 // Whether printf writes the finite v with an exponent under the letter at
@@ -68,14 +48,6 @@ inline bool always_exponent(double v, char letter)
 		return (m >= 1e10 && m <= __DBL_MAX__) || (m > 0 && m < 9e-5);
 	return false;
 }
-
-// Longest specification and unit text, terminator not counted.
-constexpr size_t SPEC_MAX = 63;
-// Value text: the widest double in fixed notation (309 digits, 102
-// separators, sign, point and 10 decimals) plus literal text on both sides.
-constexpr size_t TEXT_MAX = 640;
-// Line buffer: at most 39 characters and the terminator.
-constexpr size_t LINE_CAP = 40;
 
 // Storage for one value of any code but 1.
 union value_slot {
@@ -127,14 +99,9 @@ inline void store_value(void *dest, const code_row &w, int64_t i, double r)
 	}
 }
 
-// The directive that shows a value, parsed from a specification.
-struct directive {
-	size_t pre;       // literal text before the directive ("%%" escaped)
-	const char *post; // literal text after the conversion letter
-	char conv;        // conversion letter
-	bool fewest;      // real without "%": the fewest decimals, from vdec
-	bool left, plus, space, zero, alt, hasprec;
-	uint16_t width, prec;
+// The directive that shows a value: the fields the rules read, and for a
+// real shown under a "%" directive the directive that the C library gets.
+struct directive : directive_fields {
 	char fmt[24]; // a real's directive for the C library (unused when fewest)
 };
 
@@ -162,7 +129,10 @@ float to_float(double x);
 uint32_t low_bits(double x);
 void default_value(void *tmp, int8_t code, double def);
 bool scan_line(const char *line, size_t len, void *dest, int8_t code);
-size_t read_line(FILE *in, char *buf, size_t cap, bool *ended = nullptr);
+// What read_line() met: a line (its length given), no character before
+// input ended or failed, or a line longer than the buffer, read to its end.
+enum class line_state : uint8_t { line, ended, too_long };
+size_t read_line(FILE *in, char *buf, size_t cap, line_state *state = nullptr);
 
 } // namespace valio
 

@@ -5,9 +5,11 @@ namespace valio {
 // Reads one line without its newline into buf and gives its length.  A read
 // error, end of input before any character, and a line too long for buf all
 // give 0: such a line holds no value.  A long line is still read to its end,
-// so nothing of it is left for the next question.  *ended, when given, tells
-// whether input ended or failed before any character was read.
-size_t read_line(FILE *in, char *buf, size_t cap, bool *ended)
+// so nothing of it is left for the next question.  *state, when given, tells
+// which: ended when input ended or failed before any character was read,
+// too_long for a line that did not fit, and line otherwise, a line cut short
+// by a read error included (it counts as empty).
+size_t read_line(FILE *in, char *buf, size_t cap, line_state *state)
 {
 	size_t n = 0;
 	bool over = false, any = false;
@@ -19,9 +21,12 @@ size_t read_line(FILE *in, char *buf, size_t cap, bool *ended)
 		else
 			over = true;
 	}
-	if (ended)
-		*ended = c == EOF && !any;
-	if (over || (c == EOF && ferror(in)))
+	bool failed = c == EOF && ferror(in);
+	if (state)
+		*state = c == EOF && !any  ? line_state::ended
+		         : over && !failed ? line_state::too_long
+		                           : line_state::line;
+	if (over || failed)
 		n = 0;
 	if (cap)
 		buf[n] = 0;

@@ -4,12 +4,6 @@
 
 namespace valio {
 
-static bool blank(char c)
-{
-	// A blank, or one of \t \n \v \f \r, which stand together.
-	return c == ' ' || static_cast<unsigned char>(c - '\t') < 5;
-}
-
 // The rest of a real after its whole digits [first, s): an optional point
 // with digits and an optional exponent; the checked text from num is then
 // converted and stored.  Kept out of line, so that an integer's line does
@@ -67,7 +61,7 @@ bool scan_line(const char *line, size_t len, void *dest, int8_t code)
 		store_value(dest, w, static_cast<unsigned char>(line[0]), 0);
 		return true;
 	}
-	while (s < end && blank(*s))
+	while (s < end && is_blank(*s))
 		++s;
 	const char *num = s;
 	bool neg = s < end && *s == '-';

@@ -2,27 +2,6 @@
 
 namespace valio {
 
-// Literal text may hold a percent sign only as "%%".
-static bool plain(const char *s)
-{
-	for (; *s; ++s)
-		if (*s == '%' && *++s != '%')
-			return false;
-	return true;
-}
-
-static bool number(const char *&s, uint16_t *n)
-{
-	unsigned v = 0;
-	for (; is_digit(*s); ++s) {
-		v = v * 10 + static_cast<unsigned>(*s - '0');
-		if (v > 999)
-			return false;
-	}
-	*n = static_cast<uint16_t>(v);
-	return true;
-}
-
 static char *digits(char *p, unsigned n)
 {
 	if (n >= 100)
@@ -33,87 +12,31 @@ static char *digits(char *p, unsigned n)
 	return p;
 }
 
-// Parses the directive of a specification: the literal text before it, the
-// caller's flags, width and precision, the conversion letter, which must be
-// one of the letters of the code's row, and the literal text after it.  Any
-// size letters the caller wrote are passed over: the row says the width.
-// For a real the directive is rebuilt for the C library, with exactly one
-// argument, a double.  Combinations whose meaning the C library leaves
-// undefined are refused.
+// The directive of a specification, as the shared rules read it
+// (read_directive); false when they refuse it.  For a real under a "%"
+// directive, the directive is then rebuilt for the C library, with exactly
+// one argument, a double.
 bool parse_directive(const char *spec, int8_t code, directive *d)
 {
-	const code_row *w = row_of(code);
-	if (!w)
+	d->fmt[0] = 0;
+	if (read_directive(spec, code, *d) != refusal::none)
 		return false;
-	const char *s = spec;
-	*d = directive{};
-	if (!find_char(spec, '%')) {
-		if (w->kind == value_kind::real) {
-			s = find_any(spec, w->letters);
-			d->conv = *s;
-			d->post = s + 1;
-			d->fewest = true;
-			return true;
-		}
-	} else {
-		while (*s && !(s[0] == '%' && s[1] != '%'))
-			s += s[0] == '%' ? 2 : 1;
-		if (!*s)
-			return false;
-		d->pre = static_cast<size_t>(s - spec);
-		++s;
+	if (d->fewest || row_of(code)->kind != value_kind::real)
+		return true;
+	char *p = d->fmt;
+	*p++ = '%';
+	const bool flag[] = {d->left, d->plus, d->space, d->alt, d->zero};
+	for (int i = 0; i < 5; ++i)
+		if (flag[i])
+			*p++ = "-+ #0"[i];
+	if (d->width)
+		p = digits(p, d->width);
+	if (d->hasprec) {
+		*p++ = '.';
+		p = digits(p, d->prec);
 	}
-
-	bool &alt = d->alt;
-	for (bool flag = true; flag; ++s) {
-		switch (*s) {
-		case '-': d->left = true; break;
-		case '+': d->plus = true; break;
-		case ' ': d->space = true; break;
-		case '#': alt = true; break;
-		case '0': d->zero = true; break;
-		default:
-			flag = false;
-			--s;
-			break;
-		}
-	}
-	if (!number(s, &d->width))
-		return false;
-	if (*s == '.') {
-		d->hasprec = true;
-		++s;
-		if (!number(s, &d->prec))
-			return false;
-	}
-	while (*s == 'h' || *s == 'l' || *s == 'L')
-		++s;
-	char conv = *s;
-	if (!conv || !find_char(w->letters, conv) || !plain(s + 1))
-		return false;
-	if ((w->kind == value_kind::chr && (d->hasprec || alt || d->zero)) ||
-	    (w->kind == value_kind::text && (alt || d->zero)) ||
-	    (w->kind == value_kind::integer && alt))
-		return false;
-	d->conv = conv;
-	d->post = s + 1;
-
-	if (w->kind == value_kind::real) {
-		char *p = d->fmt;
-		*p++ = '%';
-		const bool flag[] = {d->left, d->plus, d->space, alt, d->zero};
-		for (int i = 0; i < 5; ++i)
-			if (flag[i])
-				*p++ = "-+ #0"[i];
-		if (d->width)
-			p = digits(p, d->width);
-		if (d->hasprec) {
-			*p++ = '.';
-			p = digits(p, d->prec);
-		}
-		*p++ = conv;
-		*p = 0;
-	}
+	*p++ = d->conv;
+	*p = 0;
 	return true;
 }
 

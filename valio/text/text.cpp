@@ -110,8 +110,7 @@ static void real(text_buffer &b, const directive &d, const held_value &v)
 int text_of(char *buf, size_t cap, const void *value, const char *spec, int8_t code)
 {
 	directive d;
-	if (!value || !spec || bounded_length(spec, SPEC_MAX + 1) > SPEC_MAX ||
-	    !parse_directive(spec, code, &d))
+	if (!value || !spec || !parse_directive(spec, code, &d))
 		return -1;
 	text_buffer b(buf, cap);
 	put_literal(b, spec, d.pre);
@@ -135,7 +134,7 @@ int text_of(char *buf, size_t cap, const void *value, const char *spec, int8_t c
 	case value_kind::integer: put_integer(b, d, v); break;
 	case value_kind::real: real(b, d, v); break;
 	}
-	put_literal(b, d.post, bounded_length(d.post, SPEC_MAX));
+	put_literal(b, spec + d.post, bounded_length(spec + d.post, SPEC_MAX));
 	return b.ok() ? static_cast<int>(b.n) : -1;
 }
 

@@ -5,6 +5,7 @@
 // expect gcc: {"char"}
 // expect clang: wants<'c', 'h', 'a', 'r'>
 // expect: given<signed char>
+// reason: the variable is not of the type the code wants
 #include "valio/valio.hpp"
 
 void f()

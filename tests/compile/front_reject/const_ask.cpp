@@ -6,6 +6,7 @@
 // expect clang: wants<'i', 'n', 't', '1', '6', '_', 't'>
 // expect gcc: given<const short int>
 // expect clang: given<const short>
+// reason: the variable is not of the type the code wants
 #include "valio/valio.hpp"
 
 void f()

@@ -5,6 +5,7 @@
 // expect gcc: {"int16_t"}
 // expect clang: wants<'i', 'n', 't', '1', '6', '_',
 // expect: given<int>
+// reason: the variable is not of the type the code wants
 #include <stdio.h>
 
 #include "valio/valio.hpp"

@@ -5,6 +5,7 @@
 // expect gcc: {"float"}
 // expect clang: wants<'f', 'l', 'o', 'a', 't'>
 // expect: given<double>
+// reason: the variable is not of the type the code wants
 #include "valio/valio.hpp"
 
 void f()

@@ -5,6 +5,7 @@
 // expect gcc: {"int8_t"}
 // expect clang: wants<'i', 'n', 't', '8', '_', 't'>
 // expect: given<char>
+// reason: the variable is not of the type the code wants
 #include "valio/valio.hpp"
 
 void f()

@@ -6,6 +6,7 @@
 // expect clang: wants<'i', 'n', 't', '3', '2', '_', 't'>
 // expect gcc: given<short int>
 // expect clang: given<short>
+// reason: the variable is not of the type the code wants
 #include "valio/valio.hpp"
 
 void f()

@@ -5,6 +5,7 @@
 // expect gcc: {"double"}
 // expect clang: wants<'d', 'o', 'u', 'b', 'l', 'e'>
 // expect: given<float>
+// reason: the variable is not of the type the code wants
 #include "valio/valio.hpp"
 
 int f(char *buf, size_t cap)

@@ -4,6 +4,7 @@
 // expect clang: specification<'x'>
 // expect gcc: {"none"}
 // expect clang: wants<'n', 'o', 'n', 'e'>
+// reason: the specification names no value type
 #include "valio/valio.hpp"
 
 void f()
