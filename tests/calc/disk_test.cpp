@@ -1,6 +1,7 @@
 // The division plate formula: the result line that the real executable
 // prints for N and D, and the routine behind it with the reasons it gives
 // when there is no finite result.
+#include <float.h>
 #include <gtest/gtest.h>
 #include <math.h>
 
@@ -58,15 +59,27 @@ TEST(Disk, EdgeTable)
 }
 
 // Each step rounded to double from a 64-bit significand; plain double
-// arithmetic prints 547806758.708520 and 580030305.259983 here.
-const Case precision[] = {
-        {"3\n84746000.5\n", "547806758.708521"},
-        {"3\n89731000.5\n", "580030305.259982"},
+// arithmetic prints the second figure of each row.  The program carries its
+// steps in long double: where that is double itself (32-bit Arm) it prints
+// the plain figures, as its manual says; a long double of 64 bits or more
+// (x87, and the 113 bits of aarch64 and s390x) gives the reference figures.
+struct Carried {
+	const char *input;
+	const char *extended; // steps carried with a 64-bit significand
+	const char *plain;    // steps in double precision
+};
+
+const Carried precision[] = {
+        {"3\n84746000.5\n", "547806758.708521", "547806758.708520"},
+        {"3\n89731000.5\n", "580030305.259982", "580030305.259983"},
 };
 
 TEST(Disk, Precision)
 {
-	check(precision);
+	for (const Carried &c : precision) {
+		const Case want[] = {{c.input, LDBL_MANT_DIG >= 64 ? c.extended : c.plain}};
+		check(want);
+	}
 }
 
 // Zeros of negative sign print without their minus sign.

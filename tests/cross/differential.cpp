@@ -265,7 +265,10 @@ float as_float(uint64_t bits)
 struct Format {
 	int mant, ebits; // significand bits with the leading one, exponent bits
 	int32_t emin, emax;
-	uint64_t bits(uint64_t biased, uint64_t frac) const { return (biased << (mant - 1)) | frac; }
+	uint64_t bits(uint64_t biased, uint64_t frac) const
+	{
+		return (biased << (mant - 1)) | frac;
+	}
 	uint64_t frac_mask() const { return (uint64_t(1) << (mant - 1)) - 1; }
 	uint64_t top() const { return (uint64_t(1) << ebits) - 1; }
 	uint64_t sign() const { return uint64_t(1) << (mant - 1 + ebits); }
@@ -276,8 +279,8 @@ const Format float_format = {24, 8, -126, 127};
 
 // A real's bits of the class `kind` (see `classes`), and its name.
 const char *const classes[] = {
-        "normal",  "subnormal", "huge",     "tiny",   "power of ten", "short decimal",
-        "halfway", "integer",   "infinity", "nan",    "zero",         "large integer",
+        "normal",  "subnormal", "huge",     "tiny",    "power of ten", "short decimal",
+        "halfway", "integer",   "infinity", "nan",     "zero",         "large integer",
         "decimal", "near one",  "fraction", "ulp off",
 };
 constexpr uint32_t class_count = sizeof classes / sizeof *classes;
@@ -306,7 +309,8 @@ uint64_t real_of(Random &r, uint32_t kind, const Format &f)
 		uint64_t b = decimal(1, e, single, neg);
 		int32_t step = r.between(-3, 3);
 		uint64_t mag = b & ~f.sign();
-		if (mag + static_cast<uint64_t>(static_cast<int64_t>(step)) < (f.top() << (f.mant - 1)))
+		if (mag + static_cast<uint64_t>(static_cast<int64_t>(step)) <
+		    (f.top() << (f.mant - 1)))
 			b += static_cast<uint64_t>(static_cast<int64_t>(step));
 		return b;
 	}
@@ -327,16 +331,15 @@ uint64_t real_of(Random &r, uint32_t kind, const Format &f)
 		m >>= r.between(single ? 40 : 11, 63);
 		return round_to(normalize(m, 63), f.mant, f.ebits, neg);
 	}
-	case 8:
-		return sign | f.bits(f.top(), 0);
+	case 8: return sign | f.bits(f.top(), 0);
 	case 9: // quiet or signalling, any payload
-		return sign | f.bits(f.top(), frac | (uint64_t(1) << (f.mant - 2)) >> r.below(2) |
-		                                         1);
-	case 10:
-		return sign;
+		return sign |
+		       f.bits(f.top(), frac | (uint64_t(1) << (f.mant - 2)) >> r.below(2) | 1);
+	case 10: return sign;
 	case 11: { // a power of two or an integer of 2^53 and more
 		if (r.below(2))
-			return sign | f.bits(static_cast<uint64_t>(r.between(0, f.emax) - f.emin + 1), 0);
+			return sign |
+			       f.bits(static_cast<uint64_t>(r.between(0, f.emax) - f.emin + 1), 0);
 		int32_t e = r.between(f.mant, f.emax);
 		return sign | f.bits(static_cast<uint64_t>(e - f.emin + 1), frac);
 	}
@@ -356,7 +359,8 @@ uint64_t real_of(Random &r, uint32_t kind, const Format &f)
 	}
 	default: { // one unit off a short decimal
 		uint64_t m = 1 + r.below(9999);
-		uint64_t b = decimal(m, r.between(single ? -40 : -300, single ? 35 : 300), single, neg);
+		uint64_t b =
+		        decimal(m, r.between(single ? -40 : -300, single ? 35 : 300), single, neg);
 		return r.below(2) ? b + 1 : b - 1;
 	}
 	}
@@ -383,20 +387,16 @@ void own_real_spec(Random &r, char *spec, size_t cap, bool dbl)
 // A caller's "%" form: flags, width and precision.
 void caller_spec(Random &r, char *spec, size_t cap, const char *size, const char *conv)
 {
-	static const char *const flagsets[] = {"",   "",   "",   "-",  "+",  " ",   "0",
-	                                       "#",  "-+", "+0", " 0", "-0", "#0",  "+ ",
+	static const char *const flagsets[] = {"",   "",   "",   "-",  "+",  " ",    "0",
+	                                       "#",  "-+", "+0", " 0", "-0", "#0",   "+ ",
 	                                       "-#", "0-", "00", "++", "# ", "-+ #0"};
 	char width[8] = "", precision[8] = "";
 	if (r.below(2))
 		snprintf(width, sizeof width, "%d", r.between(0, 30));
 	switch (r.below(4)) {
-	case 0:
-		break;
-	case 1:
-		snprintf(precision, sizeof precision, ".");
-		break;
-	default:
-		snprintf(precision, sizeof precision, ".%d", r.between(0, 20));
+	case 0: break;
+	case 1: snprintf(precision, sizeof precision, "."); break;
+	default: snprintf(precision, sizeof precision, ".%d", r.between(0, 20));
 	}
 	const char *tail = r.below(4) ? "" : r.pick(tails);
 	snprintf(spec, cap, "%%%s%s%s%s%s%s", r.pick(flagsets), width, precision, size, conv, tail);
@@ -470,9 +470,8 @@ struct IntCode {
 };
 
 const IntCode int_codes[] = {
-        {"h", "di", 8, true},  {"h", "u", 8, false},  {"", "di", 16, true},
-        {"", "u", 16, false},  {"l", "di", 32, true}, {"L", "u", 32, false},
-        {"l", "u", 32, false}, {"L", "di", 32, true},
+        {"h", "di", 8, true},  {"h", "u", 8, false},  {"", "di", 16, true},  {"", "u", 16, false},
+        {"l", "di", 32, true}, {"L", "u", 32, false}, {"l", "u", 32, false}, {"L", "di", 32, true},
 };
 
 void integer_case(Random &r)
@@ -492,11 +491,8 @@ void integer_case(Random &r)
 		v = p + static_cast<uint64_t>(static_cast<int64_t>(off));
 		break;
 	}
-	case 2:
-		v = (uint64_t(1) << (c.bits - 1)) + static_cast<uint64_t>(r.between(-2, 2));
-		break;
-	default:
-		break;
+	case 2: v = (uint64_t(1) << (c.bits - 1)) + static_cast<uint64_t>(r.between(-2, 2)); break;
+	default: break;
 	}
 	char spec[80];
 	if (r.below(3) == 0)
@@ -509,7 +505,7 @@ void integer_case(Random &r)
 	uint8_t b8 = static_cast<uint8_t>(v);
 	uint16_t b16 = static_cast<uint16_t>(v);
 	uint32_t b32 = static_cast<uint32_t>(v);
-	const void *p = c.bits == 8 ? static_cast<const void *>(&b8)
+	const void *p = c.bits == 8    ? static_cast<const void *>(&b8)
 	                : c.bits == 16 ? static_cast<const void *>(&b16)
 	                               : static_cast<const void *>(&b32);
 	show(what, spec, p, name_of(r));
@@ -541,7 +537,8 @@ void text_case(Random &r)
 	char what[128] = "text ";
 	size_t at = strlen(what);
 	for (size_t i = 0; i < n && at + 3 < sizeof what; ++i, at += 2)
-		snprintf(what + at, sizeof what - at, "%02x", static_cast<unsigned>(text[i]) & 0xff);
+		snprintf(what + at, sizeof what - at, "%02x",
+		         static_cast<unsigned>(text[i]) & 0xff);
 	char value[48];
 	memset(value, 0, sizeof value);
 	memcpy(value, text, n < 40 ? n : 39);
@@ -567,14 +564,50 @@ void capacity_case(Random &r)
 void answer_text(Random &r, char *t, size_t cap)
 {
 	static const char *const junk[] = {
-	        "",       "abc",     "1,120.5", "--5",    "+-3",   "0x1F",   "inf",
-	        "nan",    "-inf",    ".",       "-.5e",   "1e",    "1e+",    "1e400",
-	        "-1e400", "1e-400",  "4.9e-324", "2.4703282292062327e-324", "  42  ",
-	        "\t7",    "12abc",   "e5",       "1.5E3x", "3.4028235e38", "3.4028236e38",
-	        "1.17549435e-38",    "-0",       "+0.0",  "0.000000059", "-1.4767970131",
-	        "9007199254740993",  "1.7976931348623157e308", "1.7976931348623159e308",
-	        "99999999999999999999", "-2147483649", "4294967296", "65536", "-32769",
-	        "255", "256", "-129", "x", " ", "1 2",
+	        "",
+	        "abc",
+	        "1,120.5",
+	        "--5",
+	        "+-3",
+	        "0x1F",
+	        "inf",
+	        "nan",
+	        "-inf",
+	        ".",
+	        "-.5e",
+	        "1e",
+	        "1e+",
+	        "1e400",
+	        "-1e400",
+	        "1e-400",
+	        "4.9e-324",
+	        "2.4703282292062327e-324",
+	        "  42  ",
+	        "\t7",
+	        "12abc",
+	        "e5",
+	        "1.5E3x",
+	        "3.4028235e38",
+	        "3.4028236e38",
+	        "1.17549435e-38",
+	        "-0",
+	        "+0.0",
+	        "0.000000059",
+	        "-1.4767970131",
+	        "9007199254740993",
+	        "1.7976931348623157e308",
+	        "1.7976931348623159e308",
+	        "99999999999999999999",
+	        "-2147483649",
+	        "4294967296",
+	        "65536",
+	        "-32769",
+	        "255",
+	        "256",
+	        "-129",
+	        "x",
+	        " ",
+	        "1 2",
 	};
 	char digits[160];
 	size_t n = 0;
@@ -583,9 +616,7 @@ void answer_text(Random &r, char *t, size_t cap)
 			digits[n++] = ch;
 	};
 	switch (r.below(6)) {
-	case 0:
-		snprintf(t, cap, "%s", r.pick(junk));
-		return;
+	case 0: snprintf(t, cap, "%s", r.pick(junk)); return;
 	case 1: { // an integer
 		if (r.below(3) == 0)
 			add(r.below(2) ? '-' : '+');
@@ -621,7 +652,8 @@ void answer_text(Random &r, char *t, size_t cap)
 		if (r.below(2))
 			digits[r.below(static_cast<uint32_t>(n))] = '.';
 		if (r.below(2)) {
-			const char *e = r.pick<const char *>({"e-300", "e-20", "e10", "e-330", "e300"});
+			const char *e =
+			        r.pick<const char *>({"e-300", "e-20", "e10", "e-330", "e300"});
 			for (; *e; ++e)
 				add(*e);
 		}
@@ -650,12 +682,11 @@ struct Asked {
 };
 
 const Asked questions[] = {
-        {"c", 0},     {"s", 1},    {"hd", 2},  {"hu", 3},    {"d", 4},     {"i", 4},
-        {"u", 5},     {"ld", 6},   {"li", 6},  {"lu", 7},    {"f", 8},     {"e", 8},
-        {"g", 8},     {"lf", 9},   {"le", 9},  {"lg", 9},    {"Lf", 9},    {"%lf", 9},
-        {"%d", 4},    {"%5.2f", 8}, {"%s", 1}, {"%hu", 3},   {"lf mm", 9}, {"E", 8},
-        {"G", 8},     {"lF", 9},   {"q", -1},  {"%n", -1},   {"%ld", 6},   {"%lu", 7},
-        {"%c", 0},    {"%lg\n", 9}, {"hi", 2}, {"Lu", 7},
+        {"c", 0},   {"s", 1},     {"hd", 2}, {"hu", 3},    {"d", 4},  {"i", 4},     {"u", 5},
+        {"ld", 6},  {"li", 6},    {"lu", 7}, {"f", 8},     {"e", 8},  {"g", 8},     {"lf", 9},
+        {"le", 9},  {"lg", 9},    {"Lf", 9}, {"%lf", 9},   {"%d", 4}, {"%5.2f", 8}, {"%s", 1},
+        {"%hu", 3}, {"lf mm", 9}, {"E", 8},  {"G", 8},     {"lF", 9}, {"q", -1},    {"%n", -1},
+        {"%ld", 6}, {"%lu", 7},   {"%c", 0}, {"%lg\n", 9}, {"hi", 2}, {"Lu", 7},
 };
 
 uint64_t default_of(Random &r)
@@ -685,16 +716,13 @@ void stored(const unsigned char *v, int8_t code)
 {
 	char b[80];
 	switch (code) {
-	case 0:
-		snprintf(b, sizeof b, "%02x", v[0]);
-		break;
+	case 0: snprintf(b, sizeof b, "%02x", v[0]); break;
 	case 1:
-		quoted(reinterpret_cast<const char *>(v), strnlen(reinterpret_cast<const char *>(v), 48));
+		quoted(reinterpret_cast<const char *>(v),
+		       strnlen(reinterpret_cast<const char *>(v), 48));
 		return;
 	case 2:
-	case 3:
-		snprintf(b, sizeof b, "%02x", v[0]);
-		break;
+	case 3: snprintf(b, sizeof b, "%02x", v[0]); break;
 	case 4:
 	case 5: {
 		uint16_t x;
@@ -716,8 +744,7 @@ void stored(const unsigned char *v, int8_t code)
 		snprintf(b, sizeof b, "%016llx", static_cast<unsigned long long>(x));
 		break;
 	}
-	default:
-		snprintf(b, sizeof b, "-");
+	default: snprintf(b, sizeof b, "-");
 	}
 	raw(b);
 }
@@ -771,7 +798,8 @@ int read_cases(Random &r, uint32_t count)
 			long asked = ftell(out);
 			rewind(out);
 			char prompt[256];
-			size_t pn = fread(prompt, 1, asked > 0 && asked < 256 ? static_cast<size_t>(asked) : 0,
+			size_t pn = fread(prompt, 1,
+			                  asked > 0 && asked < 256 ? static_cast<size_t>(asked) : 0,
 			                  out);
 			if (got == -2) {
 				int c;
@@ -793,8 +821,8 @@ int read_cases(Random &r, uint32_t count)
 			end_line();
 		}
 		if (ftell(in) != end) {
-			fprintf(stderr, "differential: the questions read %ld bytes of %ld\n", ftell(in),
-			        end);
+			fprintf(stderr, "differential: the questions read %ld bytes of %ld\n",
+			        ftell(in), end);
 			return 1;
 		}
 		done += n;

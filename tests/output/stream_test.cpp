@@ -164,7 +164,7 @@ const AskRow asks[] = {
 double stored(const unsigned char *b, int8_t code)
 {
 	if (code < 0)
-		code = valio::detail::code_of("hd"); // refused rows hold an int16_t 77
+		code = valio::detail::code_of("d"); // refused rows hold an int16_t 77
 	return tv::integral(code) ? static_cast<double>(tv::integer(b, code)) : tv::realv(b, code);
 }
 

@@ -226,7 +226,6 @@ TEST(Vpr, UnitLettersCountTowardsTheType)
 {
 	double t = 12.5, x = 2.5;
 	int32_t e = 100000;
-	long double ld = 2.5L;
 	const struct {
 		const char *name;
 		const void *value;
@@ -238,7 +237,7 @@ TEST(Vpr, UnitLettersCountTowardsTheType)
 	        {"t", &t, "lf cm\n", "vpr ERROR\n"},        // c: a character
 	        {"t", &t, "lf s\n", "vpr ERROR\n"},         // s: a text
 	        {"x", &x, "e\n", "x = 0 E0\n"},             // e alone: a float
-	        {"x", &ld, "Lf\n", "x = -0\n"},             // L is l: a double
+	        {"x", &x, "Lf\n", "x = 2.5\n"},             // L is l: a double
 	        {"t", &t, "lf mm\n", "t = 12.5 mm\n"},      // none of the letters
 	        {"t", &t, "%.2lf m\n", "t = 12.50 m\n"},
 	};

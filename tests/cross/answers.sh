@@ -1,0 +1,59 @@
+#!/bin/sh
+# divplate on a target as its user meets it: the whole output, the message
+# and the exit status for answers of every kind, next to those of divplate on
+# this machine.
+#
+#   answers.sh REFERENCE-DIVPLATE RUN... TARGET-DIVPLATE
+#
+# RUN is the target's emulator (tests/generated/run-on-target of its build).
+# Windows writes "\r\n" for "\n" on its console streams; that is the only
+# difference allowed.  Exits with 1 when an answer differs.
+set -u
+reference=$1
+shift
+differ=0
+count=0
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+# Each line of the list is one run's standard input, with \n for Enter.
+while IFS= read -r answer; do
+	count=$((count + 1))
+	# Into files: a process that wine leaves behind may hold a pipe open.
+	printf -- "$answer" | "$reference" >"$work/want" 2>&1
+	echo "status $?" >>"$work/want"
+	printf -- "$answer" | "$@" >"$work/out" 2>&1
+	echo "status $?" >>"$work/out"
+	tr -d '\r' <"$work/out" >"$work/got"
+	if ! cmp -s "$work/want" "$work/got"; then
+		differ=$((differ + 1))
+		echo "answers \"$answer\" differ:"
+		diff "$work/want" "$work/got" | sed -n 's/^[<>] /  /p'
+	fi
+done <<'LIST'
+\n\n
+12\n\n
+12\n112\n
+3\n112\n
+6\n50\n
+100\n112\n
+360\n112\n
+14\n1\n
+-14\n112\n
+1\n112\n
+-1\n112\n
+14\n-0\n
+3\n-0\n
+12.7\n\n
+40000\n\n
+abc\n\n
+\n1e3\n
+12\n112.5\n
+\n1e400\n
+3\n-1e400\n
+0\n\n
+2\n\n
+3\n1e308\n
+12\n1234567890123456789012345678901234567890\n
+LIST
+echo "$count answers, $differ differ"
+[ "$differ" -eq 0 ]
