@@ -5,7 +5,7 @@
 //
 // vfmt shows seeded values of every code under the kit's own specifications
 // and under a caller's "%" specifications; vfin reads seeded texts from a
-// file stream under every code.  Each line names its case: the call, the
+// pipe under every code.  Each line names its case: the call, the
 // specification, the value's bits or the text read, and then the result.
 //
 // Every value is made from integers alone (its bits, or a decimal number
@@ -20,6 +20,8 @@
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
+#else
+#include <unistd.h>
 #endif
 
 #include "valio/valio.h"
@@ -749,14 +751,61 @@ void stored(const unsigned char *v, int8_t code)
 	raw(b);
 }
 
-// The stream of answers is one file: each question reads one line of it.
-// A question that was refused read nothing, and its line is skipped here.
+// A pipe of the platform's own, with room for a batch of answers.
+bool open_pipe(int fd[2])
+{
+#ifdef _WIN32
+	return _pipe(fd, 1 << 20, _O_BINARY) == 0;
+#else
+	return pipe(fd) == 0;
+#endif
+}
+
+bool write_all(int fd, const char *p, size_t n)
+{
+	while (n > 0) {
+#ifdef _WIN32
+		int k = _write(fd, p, static_cast<unsigned>(n));
+#else
+		ssize_t k = write(fd, p, n);
+#endif
+		if (k <= 0)
+			return false;
+		p += k;
+		n -= static_cast<size_t>(k);
+	}
+	return true;
+}
+
+FILE *reading_end(int fd)
+{
+#ifdef _WIN32
+	return _fdopen(fd, "rb");
+#else
+	return fdopen(fd, "r");
+#endif
+}
+
+void close_fd(int fd)
+{
+#ifdef _WIN32
+	_close(fd);
+#else
+	close(fd);
+#endif
+}
+
+// The answers come through a pipe, a batch at a time, each question reading
+// one line.  A question that was refused read nothing, and its line is
+// skipped here.  A line "#" closes each batch: reading it back shows that
+// the questions read their lines and no more.
 int read_cases(Random &r, uint32_t count)
 {
-	FILE *in = tmpfile();
+	int fd[2];
+	FILE *in = open_pipe(fd) ? reading_end(fd[0]) : nullptr;
 	FILE *out = tmpfile();
 	if (!in || !out) {
-		fprintf(stderr, "differential: no temporary file\n");
+		fprintf(stderr, "differential: no pipe or no temporary file\n");
 		return 1;
 	}
 	struct Question {
@@ -765,12 +814,13 @@ int read_cases(Random &r, uint32_t count)
 		uint64_t def;
 		unsigned char start[48];
 	};
-	// The cases are drawn first, the answers written, then asked in turn.
-	const uint32_t batch = 4096;
+	// A batch fits in the pipe, so that writing it never waits for a reader.
+	const uint32_t batch = 512;
 	static Question qs[batch];
+	static char lines[batch * 64 + 2];
 	for (uint32_t done = 0; done < count;) {
 		uint32_t n = count - done < batch ? count - done : batch;
-		rewind(in);
+		size_t len = 0;
 		for (uint32_t i = 0; i < n; ++i) {
 			Question &q = qs[i];
 			q.asked = &r.pick(questions);
@@ -779,15 +829,21 @@ int read_cases(Random &r, uint32_t count)
 			// A short text (the default under "s"), and other bytes after it.
 			for (unsigned char &b : q.start)
 				b = static_cast<unsigned char>(r.below(256));
-			uint32_t len = r.below(21);
-			for (uint32_t k = 0; k < len; ++k)
+			uint32_t text = r.below(21);
+			for (uint32_t k = 0; k < text; ++k)
 				q.start[k] = static_cast<unsigned char>(0x20 + r.below(95));
-			q.start[len] = 0;
-			fputs(q.answer, in);
-			fputc('\n', in);
+			q.start[text] = 0;
+			size_t a = strlen(q.answer);
+			memcpy(lines + len, q.answer, a);
+			len += a;
+			lines[len++] = '\n';
 		}
-		long end = ftell(in);
-		rewind(in);
+		lines[len++] = '#';
+		lines[len++] = '\n';
+		if (!write_all(fd[1], lines, len)) {
+			fprintf(stderr, "differential: the pipe took no answers\n");
+			return 1;
+		}
 		for (uint32_t i = 0; i < n; ++i) {
 			Question &q = qs[i];
 			unsigned char value[48];
@@ -820,14 +876,15 @@ int read_cases(Random &r, uint32_t count)
 			quoted(prompt, pn);
 			end_line();
 		}
-		if (ftell(in) != end) {
-			fprintf(stderr, "differential: the questions read %ld bytes of %ld\n",
-			        ftell(in), end);
+		char mark[8];
+		if (!fgets(mark, sizeof mark, in) || strcmp(mark, "#\n") != 0) {
+			fprintf(stderr, "differential: the questions did not read one line each\n");
 			return 1;
 		}
 		done += n;
 	}
 	// The end of input: the default is stored.
+	close_fd(fd[1]);
 	double d = 1;
 	rewind(out);
 	raw("in end -> ");

@@ -221,29 +221,38 @@ TEST(Vpr, UnitAfterTheNumber)
 
 // The letters of a unit count towards the type like any other, so a unit
 // that holds one reads the variable as another type: the README's and the
-// manual's warnings, byte for byte.
+// manual's warnings, byte for byte.  A narrower type takes the first bytes
+// of the variable, so what it shows depends on the byte order: the manuals
+// show a little-endian machine's.
 TEST(Vpr, UnitLettersCountTowardsTheType)
 {
 	double t = 12.5, x = 2.5;
 	int32_t e = 100000;
+	const uint16_t one = 1;
+	unsigned char first;
+	memcpy(&first, &one, 1);
+	const bool little = first == 1;
 	const struct {
 		const char *name;
 		const void *value;
 		const char *spec;
-		const char *shown;
+		const char *shown;     // little-endian
+		const char *shown_big; // big-endian, where it differs
 	} cases[] = {
-	        {"t", &t, "lf h\n", "t = 0 h\n"},           // h and l cancel: a float
-	        {"E", &e, "ld kWh\n", "E = -31,072 kWh\n"}, // h and l cancel: 16 bits
-	        {"t", &t, "lf cm\n", "vpr ERROR\n"},        // c: a character
-	        {"t", &t, "lf s\n", "vpr ERROR\n"},         // s: a text
-	        {"x", &x, "e\n", "x = 0 E0\n"},             // e alone: a float
-	        {"x", &x, "Lf\n", "x = 2.5\n"},             // L is l: a double
-	        {"t", &t, "lf mm\n", "t = 12.5 mm\n"},      // none of the letters
-	        {"t", &t, "%.2lf m\n", "t = 12.50 m\n"},
+	        // h and l cancel: a float, and 16 bits
+	        {"t", &t, "lf h\n", "t = 0 h\n", "t = 2.640625 h\n"},
+	        {"E", &e, "ld kWh\n", "E = -31,072 kWh\n", "E = 1 kWh\n"},
+	        {"t", &t, "lf cm\n", "vpr ERROR\n", nullptr},      // c: a character
+	        {"t", &t, "lf s\n", "vpr ERROR\n", nullptr},       // s: a text
+	        {"x", &x, "e\n", "x = 0 E0\n", "x = 2.0625 E0\n"}, // e alone: a float
+	        {"x", &x, "Lf\n", "x = 2.5\n", nullptr},           // L is l: a double
+	        {"t", &t, "lf mm\n", "t = 12.5 mm\n", nullptr},    // none of the letters
+	        {"t", &t, "%.2lf m\n", "t = 12.50 m\n", nullptr},
 	};
 	for (const auto &c : cases) {
 		SCOPED_TRACE(c.spec);
-		EXPECT_EQ(Console::capture([&] { vpr(c.name, c.value, c.spec); }), c.shown);
+		EXPECT_EQ(Console::capture([&] { vpr(c.name, c.value, c.spec); }),
+		          little || !c.shown_big ? c.shown : c.shown_big);
 	}
 }
 
