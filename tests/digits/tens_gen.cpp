@@ -2,13 +2,19 @@
 // notation scales by and the thresholds of its decimal exponent, as the C
 // library of the machine it runs on gives them.  Run on x86-64 with glibc,
 // whose pow, powl and log10 the kit's texts have always been made with, its
-// output is the file itself (a test compares the two there):
+// output is the file itself:
 //
 //   tens_gen > valio/digits/tens.cpp
+//   tens_gen valio/digits/tens.cpp    compares the two: 0 when they are the
+//                                     same, 1 when not, 77 (skipped) on
+//                                     another machine
 #include <math.h>
+#include <stdarg.h>
 #include <stdint.h>
 #include <stdio.h>
 #include <string.h>
+
+#include <string>
 
 #include "internal/kit.h"
 
@@ -49,14 +55,25 @@ const char floors_head[] = R"(};
 const double ten_floors[TENS_HI - FLOORS_LO + 1] = {
 )";
 
-} // namespace
+std::string out;
 
-int main()
+void put(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
+void put(const char *fmt, ...)
 {
-	fputs(head, stdout);
+	char t[128];
+	va_list ap;
+	va_start(ap, fmt);
+	vsnprintf(t, sizeof t, fmt, ap);
+	va_end(ap);
+	out += t;
+}
+
+void generate()
+{
+	out += head;
 	for (int k = valio::TENS_LO; k <= valio::TENS_HI; ++k)
-		printf("        %a,\n", pow(10.0, k));
-	fputs(wide_head, stdout);
+		put("        %a,\n", pow(10.0, k));
+	out += wide_head;
 	for (int k = valio::TENS_HI + 1; k <= valio::TENS_WIDE_HI; ++k) {
 		long double p = powl(10.0L, k);
 		int e = 0;
@@ -65,17 +82,49 @@ int main()
 		char entry[40];
 		snprintf(entry, sizeof entry, "{0x%016llxULL, %d},",
 		         static_cast<unsigned long long>(sig), e - 64);
-		printf("        %-30s // 10^%d\n", entry, k);
+		put("        %-30s // 10^%d\n", entry, k);
 	}
-	fputs(floors_head, stdout);
+	out += floors_head;
 	for (int k = valio::FLOORS_LO; k <= valio::TENS_HI; ++k) {
 		double t = pow(10.0, k);
 		while (floor_log10(nextafter(t, 0)) >= k)
 			t = nextafter(t, 0);
 		while (floor_log10(t) < k)
 			t = nextafter(t, INFINITY);
-		printf("        %a,\n", t);
+		put("        %a,\n", t);
 	}
-	fputs("};\n\n} // namespace valio\n", stdout);
-	return 0;
+	out += "};\n\n} // namespace valio\n";
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+	generate();
+	if (argc < 2) {
+		fputs(out.c_str(), stdout);
+		return 0;
+	}
+#if !(defined(__x86_64__) && defined(__GLIBC__))
+	printf("the tables are those of x86-64 with glibc\n");
+	return 77;
+#endif
+	FILE *f = fopen(argv[1], "rb");
+	if (!f) {
+		perror(argv[1]);
+		return 1;
+	}
+	std::string file;
+	char buf[4096];
+	size_t n;
+	while ((n = fread(buf, 1, sizeof buf, f)) > 0)
+		file.append(buf, n);
+	fclose(f);
+	if (file == out)
+		return 0;
+	size_t at = 0, line = 1;
+	while (at < file.size() && at < out.size() && file[at] == out[at])
+		line += file[at++] == '\n';
+	printf("%s differs from the generated tables at line %zu\n", argv[1], line);
+	return 1;
 }
