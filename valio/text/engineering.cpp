@@ -52,63 +52,85 @@ binary ten(int k)
 	return {w.sig, w.exp};
 }
 
-// x * 2^*exp rounded to n significant bits (n up to 64), ties to even,
-// the exponent moved with it.
-uint64_t keep(u128 x, int n, int *exp)
+// x rounded to N significant bits (N below 64), ties to even.
+template <int N> binary keep(binary x)
 {
-	int w = wide::width(x);
-	if (w <= n)
-		return static_cast<uint64_t>(x);
-	int cut = w - n;
-	u128 q = x >> cut;
-	u128 rest = x & ((u128{1} << cut) - 1), half = u128{1} << (cut - 1);
-	if (rest > half || (rest == half && (static_cast<uint64_t>(q) & 1)))
-		q = q + 1;
-	if ((q >> n) != 0) { // rounded up to 2^n
-		q = q >> 1;
+	int cut = 64 - __builtin_clzll(x.sig) - N;
+	if (cut <= 0)
+		return x;
+	uint64_t q = x.sig >> cut, rest = x.sig & ((uint64_t{1} << cut) - 1),
+	         half = uint64_t{1} << (cut - 1);
+	if (rest > half || (rest == half && (q & 1)))
+		++q;
+	if (q >> N) { // rounded up to 2^N
+		q >>= 1;
 		++cut;
 	}
-	*exp += cut;
-	return static_cast<uint64_t>(q);
+	return {q, x.exp + cut};
 }
 
-// The double of sig * 2^exp, sig of exactly n bits (n up to 53) and the
-// value a normal double.
-double compose(uint64_t sig, int n, int exp)
+// The product of a and b, each nonzero, rounded to 64 significant bits,
+// ties to even.  With both shifted up to 64 bits the product has 127 or
+// 128.
+binary product(binary a, binary b)
 {
-	sig <<= 53 - n;
-	exp -= 53 - n;
+	int za = __builtin_clzll(a.sig), zb = __builtin_clzll(b.sig);
+	u128 p = wide::mul(a.sig << za, b.sig << zb);
+	int exp = a.exp + b.exp + 64 - za - zb;
+	if (static_cast<uint64_t>(p >> 127) == 0) {
+		p = p << 1;
+		--exp;
+	}
+	auto hi = static_cast<uint64_t>(p >> 64), lo = static_cast<uint64_t>(p);
+	uint64_t half = uint64_t{1} << 63;
+	if (lo > half || (lo == half && (hi & 1))) {
+		if (++hi == 0) { // rounded up to 2^64
+			hi = half;
+			++exp;
+		}
+	}
+	return {hi, exp};
+}
+
+// The double of x, x.sig of exactly N bits (N up to 53) and the value a
+// normal double.
+template <int N> double compose(binary x)
+{
+	uint64_t sig = x.sig << (53 - N);
+	int exp = x.exp - (53 - N);
 	uint64_t bits = static_cast<uint64_t>(exp + 1075) << 52 | (sig & ((uint64_t{1} << 52) - 1));
 	double d;
 	__builtin_memcpy(&d, &bits, sizeof d);
 	return d;
 }
 
-} // namespace
-
 // The power of ten and the mantissa from 1 to below 1000 of a positive
-// finite magnitude, in exact integers.  The arithmetic is that of a 64-bit
+// finite magnitude, in exact integers, the mantissa of N bits (24 for a
+// float, 53 for a double).  The arithmetic is that of a 64-bit
 // significand: each product is rounded to 64 bits, ties to even, and then
-// to the mantissa's type (24 bits for a float, 53 for a double) when the
-// mantissa is stored; the first product so rounds twice.  Multiplying the
-// mantissa by ten is exact in 64 bits, so each later step rounds once.
-double eng_settle(double mag, bool single, int *exp)
+// to the mantissa's type when the mantissa is stored; the first product so
+// rounds twice.  Multiplying the mantissa by ten is exact in 64 bits, so
+// each later step rounds once.
+template <int N> double settle(double mag, int *exp)
 {
-	int n = single ? 24 : 53;
 	int e = ten_exponent(mag);
-	binary v = split(mag), s = ten(-e);
-	int x = v.exp + s.exp;
-	uint64_t m = keep(wide::mul(v.sig, s.sig), 64, &x);
-	m = keep(m, n, &x);
+	binary m = keep<N>(product(split(mag), ten(-e)));
 	// The first mantissa can fall just short of 1 when the logarithm of a
 	// value below a power of ten rounds up, so the loop also demands m >= 1
-	// (m has n bits: it is 1 or more when x + n - 1 >= 0).
-	for (int i = 0; i < 8 && !(e % 3 == 0 && x + n - 1 >= 0); ++i) {
-		m = keep(wide::mul(m, 10), n, &x);
+	// (m has N bits: it is 1 or more when m.exp + N - 1 >= 0).
+	for (int i = 0; i < 8 && !(e % 3 == 0 && m.exp + N - 1 >= 0); ++i) {
+		m = keep<N>({m.sig * 10, m.exp});
 		--e;
 	}
 	*exp = e;
-	return compose(m, n, x);
+	return compose<N>(m);
+}
+
+} // namespace
+
+double eng_settle(double mag, bool single, int *exp)
+{
+	return single ? settle<24>(mag, exp) : settle<53>(mag, exp);
 }
 
 // Appends a finite real as "mantissa E exponent": the mantissa with the
