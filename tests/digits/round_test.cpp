@@ -42,7 +42,7 @@ TEST(Round, Quotients)
 	};
 	for (int i = 0; i < 200000; ++i) {
 		int s = 1 + static_cast<int>(next() % 19);
-		uint64_t q = next() >> (4 + next() % 61); // below 2^60
+		uint64_t q = next() >> (4 + next() % 60); // below 2^60
 		uint64_t rest = next() % P10[s];
 		// Every third dividend is an exact multiple, or one below one.
 		if (i % 3 == 1)
