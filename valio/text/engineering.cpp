@@ -5,7 +5,7 @@ namespace valio {
 
 using wide::u128;
 
-// floor(log10(x)) for a positive finite x, to the bit as x86-64's glibc
+// floor(log10(x)) for a positive finite x, exactly as x86-64's glibc
 // gives it, read off the table of the values where it steps up: close
 // below a power of ten the logarithm rounds up to the power.  The binary
 // exponent gives the first guess (floor(e2 * log10(2)), one low at most; a
