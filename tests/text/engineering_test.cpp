@@ -164,6 +164,28 @@ TEST(Eng, BelowTheNormalDoubles)
 	check(rows);
 }
 
+// Values whose text once hung on the arithmetic of the machine: a float
+// product kept wider than a float, a 64-bit or 113-bit product, a power of
+// ten beyond the doubles, pow's last bit, log10 rounding up to a power.
+// Each is exact here on every machine.
+TEST(Eng, SameOnEveryMachine)
+{
+	const Row rows[] = {
+	        {"e", 99.5f, "99.5 E0"},
+	        {"g", -4.7e7f, "-47 E6"},
+	        {"e", 1e-5f, "10 E-6"},
+	        {"e", 0x1.fffffep-127f, "11.754943 E-39"},
+	        {"le", 9.999999999999999e+263, "1 E264"},
+	        {"le", 3.978822631244954e+218, "397.882263124 E216"},
+	        {"le", 1e23, "100 E21"},
+	        {"le", 1e210, "1 E210"},
+	        {"le", 4e-320, "39.999554687 E-321"},
+	        {"le", 999.9999999999999, "1,000 E0"},
+	        {"le", 0x1.fffffffffffffp-4, "125 E-3"},
+	};
+	check(rows);
+}
+
 TEST(Eng, NotFiniteAsTheFormattedOutputWritesIt)
 {
 	const double inf = std::numeric_limits<double>::infinity();
