@@ -1,5 +1,3 @@
-#include <string.h>
-
 #include "internal/kit.h"
 
 namespace valio {
@@ -10,42 +8,76 @@ static bool blank(char c)
 	return c == ' ' || static_cast<unsigned char>(c - '\t') < 5;
 }
 
-// The rest of a real after its whole digits [first, s): an optional point
-// with digits and an optional exponent; the checked text from num is then
-// converted and stored.  Kept out of line, so that an integer's line does
-// not pay for the text buffer of a real's.
-[[gnu::noinline]] static bool real(const char *num, const char *first, const char *s,
-                                   const char *end, void *dest, const code_row &w)
+// Exponents and digit positions are held to this magnitude, far beyond any
+// real's range, so that no count can overflow however long the text.
+constexpr int32_t FAR = 100000000;
+
+size_t read_number(const char *s, size_t len, decimal *d)
 {
-	size_t whole = static_cast<size_t>(s - first);
-	size_t frac = 0;
-	if (s < end && *s == '.') {
-		const char *f = ++s;
-		while (s < end && is_digit(*s))
-			++s;
-		frac = static_cast<size_t>(s - f);
-	}
-	if (!whole && !frac)
-		return false;
-	if (s < end && (*s == 'e' || *s == 'E')) {
-		const char *e = s + 1;
-		if (e < end && (*e == '-' || *e == '+'))
-			++e;
-		if (e < end && is_digit(*e)) {
-			while (e < end && is_digit(*e))
-				++e;
-			s = e;
+	size_t i = 0;
+	d->neg = len && s[0] == '-';
+	if (len && (s[0] == '-' || s[0] == '+'))
+		++i;
+	uint16_t n = 0;
+	int32_t exp = 0;
+	bool sticky = false, any = false, point = false;
+	for (; i < len; ++i) {
+		char c = s[i];
+		if (c == '.' && !point) {
+			point = true;
+			continue;
+		}
+		if (!is_digit(c))
+			break;
+		any = true;
+		if (n == 0 && c == '0') {
+			exp -= point && exp > -FAR; // a zero before the first significant digit
+		} else if (n < KEEP_DIGITS) {
+			d->d[n++] = static_cast<uint8_t>(c - '0');
+			exp -= point && exp > -FAR;
+		} else {
+			sticky |= c != '0';
+			exp += !point && exp < FAR;
 		}
 	}
-	// Only the checked text reaches the conversion, so it cannot take a
-	// hexadecimal number, inf or nan on its own.
-	char text[LINE_CAP];
-	size_t n = static_cast<size_t>(s - num);
-	if (n >= sizeof text)
+	d->sticky = sticky;
+	if (!any) {
+		d->n = 0;
+		d->exp = 0;
+		return 0;
+	}
+	while (n && d->d[n - 1] == 0) {
+		--n;
+		exp += exp < FAR;
+	}
+	d->n = n;
+	if (i < len && (s[i] == 'e' || s[i] == 'E')) {
+		size_t j = i + 1;
+		bool minus = j < len && s[j] == '-';
+		if (j < len && (s[j] == '-' || s[j] == '+'))
+			++j;
+		if (j < len && is_digit(s[j])) {
+			int32_t x = 0;
+			for (; j < len && is_digit(s[j]); ++j)
+				if (x < FAR)
+					x = x * 10 + (s[j] - '0');
+			exp += minus ? -x : x;
+			i = j;
+		}
+	}
+	d->exp = exp;
+	return i;
+}
+
+// A real's number, read and rounded once, straight from its digits.  Kept
+// out of line, so that an integer's line does not pay for the digits of a
+// real's.
+[[gnu::noinline]] static bool real(const char *s, size_t len, void *dest, const code_row &w)
+{
+	decimal d;
+	if (!read_number(s, len, &d))
 		return false;
-	memcpy(text, num, n);
-	text[n] = 0;
-	store_value(dest, w, 0, w.size == 4 ? text_to_float(text) : text_to_double(text));
+	store_value(dest, w, 0, w.size == 4 ? decimal_to_float(d) : decimal_to_double(d));
 	return true;
 }
 
@@ -69,24 +101,19 @@ bool scan_line(const char *line, size_t len, void *dest, int8_t code)
 	}
 	while (s < end && blank(*s))
 		++s;
-	const char *num = s;
+	if (w.kind == value_kind::real)
+		return real(s, static_cast<size_t>(end - s), dest, w);
 	bool neg = s < end && *s == '-';
 	if (s < end && (*s == '-' || *s == '+'))
 		++s;
 	const char *first = s;
-	if (w.kind == value_kind::integer) {
-		uint64_t u = 0; // wraps, keeping the low bits
-		for (; s < end && is_digit(*s); ++s)
-			u = u * 10 + static_cast<uint64_t>(*s - '0');
-		if (s == first)
-			return false;
-		store_value(dest, w, static_cast<int64_t>(neg ? 0 - u : u), 0);
-		return true;
-	}
-	while (s < end && is_digit(*s))
-		++s;
-
-	return real(num, first, s, end, dest, w);
+	uint64_t u = 0; // wraps, keeping the low bits
+	for (; s < end && is_digit(*s); ++s)
+		u = u * 10 + static_cast<uint64_t>(*s - '0');
+	if (s == first)
+		return false;
+	store_value(dest, w, static_cast<int64_t>(neg ? 0 - u : u), 0);
+	return true;
 }
 
 } // namespace valio
