@@ -71,8 +71,9 @@ inline std::string random_text(std::mt19937_64 &rng)
 	size_t point = rng() % (d.size() + 2);
 	size_t whole = point <= d.size() ? point : d.size();
 	if (point <= d.size())
-		d.insert(point, ".");
-	t += d;
+		t += d.substr(0, point) + "." + d.substr(point);
+	else
+		t += d;
 	// Mostly an exponent that brings the first digit to a power of ten
 	// between below the subnormal doubles and beyond the largest double,
 	// or within the float range, and at times any exponent.
@@ -125,6 +126,8 @@ struct big {
 	}
 	big &pow5(int k)
 	{
+		for (; k >= 13; k -= 13)
+			mul(1220703125); // 5^13
 		for (; k > 0; --k)
 			mul(5);
 		return *this;
