@@ -12,61 +12,85 @@ static bool blank(char c)
 // real's range, so that no count can overflow however long the text.
 constexpr int32_t FAR = 100000000;
 
+// The digits of a run from p to end into d's digits, n of them so far, as
+// long as there is room; a later nonzero digit sets the sticky flag.  Gives
+// the end of the run; dropped counts the digits that found no room.
+static const char *take_digits(const char *p, const char *end, decimal *d, uint16_t &n,
+                               size_t &dropped)
+{
+	for (; p < end && is_digit(*p); ++p) {
+		if (n < KEEP_DIGITS) {
+			d->d[n++] = static_cast<uint8_t>(*p - '0');
+		} else {
+			d->sticky |= *p != '0';
+			++dropped;
+		}
+	}
+	return p;
+}
+
+static int32_t held(size_t count)
+{
+	return count < static_cast<size_t>(FAR) ? static_cast<int32_t>(count) : FAR;
+}
+
 size_t read_number(const char *s, size_t len, decimal *d)
 {
-	size_t i = 0;
-	d->neg = len && s[0] == '-';
-	if (len && (s[0] == '-' || s[0] == '+'))
-		++i;
+	const char *p = s, *end = s + len;
+	d->neg = p < end && *p == '-';
+	if (p < end && (*p == '-' || *p == '+'))
+		++p;
+	d->sticky = false;
+	d->n = 0;
+	d->exp = 0;
+	const char *first = p;
+	// The whole part: zeros in front tell nothing, the digits beyond the
+	// kept ones each raise the exponent by one.
+	while (p < end && *p == '0')
+		++p;
 	uint16_t n = 0;
-	int32_t exp = 0;
-	bool sticky = false, any = false, point = false;
-	for (; i < len; ++i) {
-		char c = s[i];
-		if (c == '.' && !point) {
-			point = true;
-			continue;
+	size_t dropped = 0;
+	p = take_digits(p, end, d, n, dropped);
+	bool any = p != first;
+	int32_t exp = held(dropped);
+	if (p < end && *p == '.') {
+		const char *f = ++p;
+		// The fraction: zeros before the first significant digit, then
+		// each digit kept lowers the exponent by one.
+		if (n == 0) {
+			while (p < end && *p == '0')
+				++p;
+			exp = -held(static_cast<size_t>(p - f));
 		}
-		if (!is_digit(c))
-			break;
-		any = true;
-		if (n == 0 && c == '0') {
-			exp -= point && exp > -FAR; // a zero before the first significant digit
-		} else if (n < KEEP_DIGITS) {
-			d->d[n++] = static_cast<uint8_t>(c - '0');
-			exp -= point && exp > -FAR;
-		} else {
-			sticky |= c != '0';
-			exp += !point && exp < FAR;
-		}
+		uint16_t before = n;
+		size_t more = 0;
+		p = take_digits(p, end, d, n, more);
+		exp -= n - before;
+		any |= p != f;
 	}
-	d->sticky = sticky;
-	if (!any) {
-		d->n = 0;
-		d->exp = 0;
+	if (!any)
 		return 0;
-	}
 	while (n && d->d[n - 1] == 0) {
 		--n;
-		exp += exp < FAR;
+		++exp;
 	}
 	d->n = n;
-	if (i < len && (s[i] == 'e' || s[i] == 'E')) {
-		size_t j = i + 1;
-		bool minus = j < len && s[j] == '-';
-		if (j < len && (s[j] == '-' || s[j] == '+'))
-			++j;
-		if (j < len && is_digit(s[j])) {
+	if (p < end && (*p == 'e' || *p == 'E')) {
+		const char *e = p + 1;
+		bool minus = e < end && *e == '-';
+		if (e < end && (*e == '-' || *e == '+'))
+			++e;
+		if (e < end && is_digit(*e)) {
 			int32_t x = 0;
-			for (; j < len && is_digit(s[j]); ++j)
+			for (; e < end && is_digit(*e); ++e)
 				if (x < FAR)
-					x = x * 10 + (s[j] - '0');
+					x = x * 10 + (*e - '0');
 			exp += minus ? -x : x;
-			i = j;
+			p = e;
 		}
 	}
 	d->exp = exp;
-	return i;
+	return static_cast<size_t>(p - s);
 }
 
 // A real's number, read and rounded once, straight from its digits.  Kept

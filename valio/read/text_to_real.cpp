@@ -164,6 +164,18 @@ template <format f> uint64_t round_decimal(const decimal &d)
 		w = w * 10 + d.d[i];
 	int q = lead - k + 1;
 	bool cut = d.n > k;
+	if (q >= 0 && lead < 15) {
+		// A whole number below 10^15, the common answer: when it has no
+		// more bits than the significand, it is its own value, unrounded.
+		uint64_t v = w;
+		for (int i = 0; i < q; ++i)
+			v *= 10;
+		if (v >> (f.mant + 1) == 0) {
+			int b = 63 - __builtin_clzll(v);
+			return static_cast<uint64_t>(b - f.tiny - f.mant + 1) << f.mant |
+			       ((v << (f.mant - b)) & ((uint64_t{1} << f.mant) - 1));
+		}
+	}
 
 	// w 5^q as the 192-bit product of w, moved up to its top bit, with
 	// 5^q to 128 bits; its first 126 bits as z, the value is z 2^x.  As
