@@ -54,6 +54,19 @@ inline std::string exponent(std::mt19937_64 &rng, long long lo, long long hi)
 	return s;
 }
 
+// A text as a user types it: up to 17 digits around a point and now and
+// then a small exponent, where a product or a quotient of doubles rounds
+// once in double precision but twice in extended precision.
+inline std::string typed_text(std::mt19937_64 &rng)
+{
+	std::string d = digits(rng, 1 + rng() % 17);
+	size_t point = rng() % (d.size() + 1);
+	std::string t = d.substr(0, point) + "." + d.substr(point);
+	if (rng() % 4 == 0)
+		t += exponent(rng, -25, 25);
+	return t;
+}
+
 // Random digits around a point, with leading zeros at times, an exponent
 // that carries the value anywhere from below the subnormals to beyond the
 // largest double, a sign, and now and then something after the number.
@@ -62,6 +75,8 @@ inline std::string random_text(std::mt19937_64 &rng)
 	std::string t;
 	if (rng() % 4 == 0)
 		t += rng() % 2 ? '-' : '+';
+	if (rng() % 3 == 0)
+		return t + typed_text(rng);
 	if (rng() % 8 == 0)
 		t += std::string(1 + rng() % 30, '0');
 	size_t n = length(rng);
