@@ -179,15 +179,8 @@ TEST(Fewest, FixedAtAPrecision)
 		}
 }
 
-// Every entry of the table of powers of ten is what pow() gives.
-TEST(Fewest, PowersOfTenAsPowGivesThem)
-{
-	for (int k = valio::TENS_LO; k <= valio::TENS_HI; ++k)
-		EXPECT_EQ(valio::tens[k - valio::TENS_LO], pow(10.0, k)) << k;
-}
-
-// The mantissa's power of ten is read off the table except close to a
-// power of ten: every value a few units in the last place from one, and
+// The mantissa's power of ten is read off the table of where it steps up:
+// every value a few units in the last place from a power of ten, and
 // halfway between two, settles as with log10.
 TEST(Fewest, EngineeringAtPowersOfTen)
 {

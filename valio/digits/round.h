@@ -8,9 +8,12 @@
 #include <stddef.h>
 #include <stdint.h>
 
+#include "digits/u128.h"
+
 namespace valio::rounding {
 
-__extension__ typedef unsigned __int128 u128;
+using wide::mul;
+using wide::u128;
 
 constexpr uint64_t P10[20] = {1ULL,
                               10ULL,
@@ -32,6 +35,57 @@ constexpr uint64_t P10[20] = {1ULL,
                               100000000000000000ULL,
                               1000000000000000000ULL,
                               10000000000000000000ULL};
+
+// Division by a power of ten with products only, which every target does
+// in a few instructions where a 64-bit division needs a helper routine on
+// 32-bit ones.  reciprocal(s) is floor(2^(64 + e) / 10^s) for 2^e <= 10^s <
+// 2^(e + 1), from 2^63 to below 2^64, found by long division one bit at a
+// time while the tables are compiled.
+constexpr int ten_bits(int s)
+{
+	return 63 - __builtin_clzll(P10[s]);
+}
+
+constexpr uint64_t reciprocal(int s)
+{
+	uint64_t d = P10[s], q = 0, r = 0;
+	for (int i = 64 + ten_bits(s); i >= 0; --i) {
+		uint64_t bit = i == 64 + ten_bits(s) ? 1 : 0;
+		// r = 2r + bit, less d when that reaches d; r stays below d.
+		bool sub = r >= d - r - bit;
+		r = sub ? r - (d - r - bit) : 2 * r + bit;
+		q = q << 1 | (sub ? 1 : 0);
+	}
+	return q;
+}
+
+struct reciprocals {
+	uint64_t of[20];
+};
+
+constexpr reciprocals ten_reciprocals()
+{
+	reciprocals t{};
+	for (int s = 1; s < 20; ++s)
+		t.of[s] = reciprocal(s);
+	return t;
+}
+
+inline constexpr reciprocals RECIPROCALS = ten_reciprocals();
+
+// floor(x / 10^s) for s from 1 to 19 and a quotient below 2^60.  The top 64
+// bits of x times the reciprocal fall at most three short of it, and the
+// products make that up.
+inline uint64_t divide_ten(u128 x, int s)
+{
+	int w = wide::width(x);
+	int cut = w > 64 ? w - 64 : 0;
+	auto top = static_cast<uint64_t>(x >> cut);
+	auto k = static_cast<uint64_t>(mul(top, RECIPROCALS.of[s]) >> (64 + ten_bits(s) - cut));
+	while (mul(k + 1, P10[s]) <= x)
+		++k;
+	return k;
+}
 
 // The value as integers: |v| = m / 2^j exactly, with j >= 0.  Its own type
 // (float or double) has the significand g of bits binary digits and
@@ -80,7 +134,7 @@ inline dec roundat(const form &f, int s)
 			r.hi = ip;
 			return r; // an integer: every decimal of it is exact
 		}
-		u128 x = static_cast<u128>(fp) * P10[s];
+		u128 x = mul(fp, P10[s]);
 		uint64_t lo = static_cast<uint64_t>(x >> f.j);
 		u128 rem = x & ((u128{1} << f.j) - 1);
 		u128 half = u128{1} << (f.j - 1);
@@ -100,10 +154,10 @@ inline dec roundat(const form &f, int s)
 		return r;
 	}
 	uint64_t p = P10[-s];
-	uint64_t q = ip / p, rest = ip % p;
+	uint64_t q = divide_ten(ip, -s), rest = ip - q * p;
 	u128 x = (static_cast<u128>(rest) << f.j) + fp; // below the decimal
 	u128 full = static_cast<u128>(p) << f.j;
-	bool up = 2 * x > full || (2 * x == full && (q & 1));
+	bool up = (x << 1) > full || ((x << 1) == full && (q & 1));
 	r.below = !up;
 	r.a = up ? full - x : x;
 	r.hi = q + up;

@@ -146,10 +146,26 @@ void put_field(text_buffer &b, const directive &d, const char *s, size_t k);
 int vdec(char *buf, size_t cap, double v, bool single, char letter);
 bool put_engineering(text_buffer &b, double v, bool single);
 int fixed_digits(char *buf, size_t cap, double v, char letter, int prec);
-// The powers of ten as pow(10.0, k) gives them, k from TENS_LO to TENS_HI.
-constexpr int TENS_LO = -32;
-constexpr int TENS_HI = 32;
+// The engineering notation's tables (digits/tens.cpp): the powers of ten it
+// scales by, as doubles from 10^TENS_LO to 10^TENS_HI (from 10^0 to 10^22
+// they are exact) and beyond those with a 64-bit significand, sig * 2^exp;
+// and where its decimal exponent steps up, from 10^FLOORS_LO to 10^TENS_HI.
+constexpr int TENS_LO = -308;
+constexpr int TENS_HI = 308;
+constexpr int TENS_WIDE_HI = 324;
+constexpr int FLOORS_LO = -323;
+struct wide_ten {
+	uint64_t sig;
+	int16_t exp;
+};
 extern const double tens[TENS_HI - TENS_LO + 1];
+extern const wide_ten tens_wide[TENS_WIDE_HI - TENS_HI];
+extern const double ten_floors[TENS_HI - FLOORS_LO + 1];
+// floor(log10(x)) of a positive finite x, as x86-64's glibc gives it.
+int ten_exponent(double x);
+// The mantissa from 1 to below 1000 (a float's value when single) and the
+// power of ten, a multiple of three, of a positive finite magnitude.
+double eng_settle(double mag, bool single, int *exp);
 // A number's text as a decimal: the one reader of numbers for reals, shared
 // by a line's scan and the text to real conversion.  Significant digits
 // beyond KEEP_DIGITS only tell, through sticky, that the value lies above

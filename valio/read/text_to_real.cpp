@@ -1,3 +1,4 @@
+#include "digits/u128.h"
 #include "internal/kit.h"
 #include "read/powers_of_five.h"
 
@@ -6,6 +7,7 @@ namespace valio {
 namespace {
 
 using namespace fives;
+using wide::u128;
 
 // A binary format: significand bits after the leading one, the exponent of
 // the last bit of a subnormal, the largest binary exponent, and the powers
@@ -17,25 +19,6 @@ struct format {
 };
 constexpr format binary64 = {52, -1074, 1023, -324, 308};
 constexpr format binary32 = {23, -149, 127, -46, 38};
-
-struct wide {
-	uint64_t hi, lo;
-};
-
-// The 128-bit product of two 64-bit words.
-wide multiply(uint64_t a, uint64_t b)
-{
-#ifdef __SIZEOF_INT128__
-	__extension__ typedef unsigned __int128 u128;
-	u128 p = static_cast<u128>(a) * b;
-	return {static_cast<uint64_t>(p >> 64), static_cast<uint64_t>(p)};
-#else
-	uint64_t al = a & 0xffffffff, ah = a >> 32, bl = b & 0xffffffff, bh = b >> 32;
-	uint64_t ll = al * bl, lh = al * bh, hl = ah * bl, hh = ah * bh;
-	uint64_t mid = (ll >> 32) + (lh & 0xffffffff) + (hl & 0xffffffff);
-	return {hh + (lh >> 32) + (hl >> 32) + (mid >> 32), (mid << 32) | (ll & 0xffffffff)};
-#endif
-}
 
 // An unsigned integer of up to LIMBS 32-bit limbs, least significant first,
 // for the exact comparison of a decimal with a halfway point.  The two
@@ -180,29 +163,19 @@ template <format f> uint64_t round_decimal(const decimal &d)
 	// w 5^q as the 192-bit product of w, moved up to its top bit, with
 	// 5^q to 128 bits; its first 126 bits as z, the value is z 2^x.  As
 	// the power is rounded down and the product cut, the value in units of
-	// z lies in [z, z + span), span 2 when w holds every digit.
+	// z lies in [z, z + span), span 2 when w holds every digit.  A cut w is
+	// at least 10^18, so lz is at most 4 and span at most 2^66 + 3, far
+	// below the gap of 2^72 units or more.
 	int lz = __builtin_clzll(w);
 	uint64_t wn = w << lz;
 	const wide_power &p = powers[q - FIVES_LO];
-	wide a = multiply(wn, p.hi), b = multiply(wn, p.lo);
-	uint64_t p1 = a.lo + b.hi;
-	uint64_t p2 = a.hi + (p1 < a.lo);
-	uint64_t zh = p2 >> 2, zl = (p2 << 62) | (p1 >> 2);
+	u128 z = (wide::mul(wn, p.hi) + (wide::mul(wn, p.lo) >> 64)) >> 2;
 	int x = q + five_log(q) - 61 - lz;
-	// A cut w is at least 10^18, so lz is at most 4 and span at most
-	// 2^66 + 3, far below the gap of 2^72 units or more.
-	uint64_t span_hi = 0, span_lo = 2;
-	if (cut) {
-		span_lo = 3;
-		if (lz >= 2)
-			span_hi = uint64_t{1} << (lz - 2);
-		else
-			span_lo += uint64_t{1} << (lz + 62);
-	}
+	u128 span = cut ? (u128{1} << (lz + 62)) + 3 : 2;
 
 	// z lies in [2^124, 2^126): its top bit gives the binary exponent and
 	// so the exponent e of the last bit kept, bit g of z.
-	int top = 124 + static_cast<int>(zh >> 61) + x;
+	int top = wide::width(z) - 1 + x;
 	if (top > f.top)
 		return inf;
 	int e = top - f.mant < f.tiny ? f.tiny : top - f.mant;
@@ -210,13 +183,9 @@ template <format f> uint64_t round_decimal(const decimal &d)
 	if (g >= 128)
 		return 0; // z and its span stay below half the smallest subnormal
 	// c the bits kept, r the rest against half a unit of c; g is 72 or more.
-	int gh = g - 64;
-	uint64_t c = zh >> gh;
-	uint64_t rh = zh & ((uint64_t{1} << gh) - 1), half = uint64_t{1} << (gh - 1);
-	uint64_t sl = zl + span_lo;
-	uint64_t sh = rh + span_hi + (sl < zl);
-	bool up = rh > half || (rh == half && zl != 0);
-	bool down = sh < half || (sh == half && sl == 0);
+	uint64_t c = static_cast<uint64_t>(z >> g);
+	u128 r = z & ((u128{1} << g) - 1), half = u128{1} << (g - 1);
+	bool up = r > half, down = r + span <= half;
 	if (up || (!down && above_half(d, c, e)))
 		++c;
 	if (c >> (f.mant + 1)) {

@@ -1,52 +1,136 @@
-#include <math.h>
-
+#include "digits/u128.h"
 #include "internal/kit.h"
 
 namespace valio {
 
-// floor(log10(x)) for x > 0, as the C library's log10 gives it.  Between
-// two powers of ten of the table the integer part is read off the table;
-// only within a relative 2^-40 of a power, where log10's rounding can
-// carry into the next integer, is log10 itself asked.
-static int tenexp(double x)
+using wide::u128;
+
+// floor(log10(x)) for a positive finite x, to the bit as x86-64's glibc
+// gives it, read off the table of the values where it steps up: close
+// below a power of ten the logarithm rounds up to the power.  The binary
+// exponent gives the first guess (floor(e2 * log10(2)), one low at most; a
+// subnormal starts at the top of its range).
+int ten_exponent(double x)
 {
 	uint64_t bits;
 	__builtin_memcpy(&bits, &x, sizeof bits);
-	int e2 = static_cast<int>(bits >> 52 & 0x7ff) - 1023;
-	int k = (e2 * 78913) >> 18; // floor(e2 * log10(2)), one low at most
-	if (k < TENS_LO || k >= TENS_HI)
-		return static_cast<int>(floor(log10(x)));
-	if (x < tens[k - TENS_LO])
+	int biased = static_cast<int>(bits >> 52 & 0x7ff);
+	int k = biased ? ((biased - 1023) * 78913) >> 18 : TENS_LO;
+	while (k >= FLOORS_LO && x < ten_floors[k - FLOORS_LO])
 		--k;
-	else if (x >= tens[k + 1 - TENS_LO])
+	while (k < TENS_HI && x >= ten_floors[k + 1 - FLOORS_LO])
 		++k;
-	if (k < TENS_LO || k >= TENS_HI || x <= tens[k - TENS_LO] * (1 + 0x1p-40) ||
-	    x >= tens[k + 1 - TENS_LO] * (1 - 0x1p-40))
-		return static_cast<int>(floor(log10(x)));
 	return k;
 }
 
-// The power of ten and the mantissa from 1 to below 1000 of a nonzero
-// magnitude.  Every product is formed with a 64-bit significand and rounded
-// to T (float or double) when the mantissa is stored.
-template <class T> static T settle(T mag, int *exp)
+namespace {
+
+// A real as integers: sig * 2^exp.
+struct binary {
+	uint64_t sig;
+	int exp;
+};
+
+// A finite double >= 0 as integers, a subnormal without its hidden bit.
+binary split(double x)
 {
-	int e = tenexp(static_cast<double>(mag));
-	// Below 1e-308 ten to the -e is beyond the double range; the wider type
-	// still holds it.
-	long double scale =
-	        -e >= TENS_LO && -e <= TENS_HI ? static_cast<long double>(tens[-e - TENS_LO])
-	        : e >= -308 ? static_cast<long double>(pow(10.0, -static_cast<double>(e)))
-	                    : powl(10.0L, -e);
-	T m = static_cast<T>(mag * scale);
+	uint64_t bits;
+	__builtin_memcpy(&bits, &x, sizeof bits);
+	int biased = static_cast<int>(bits >> 52 & 0x7ff);
+	uint64_t frac = bits & ((uint64_t{1} << 52) - 1);
+	if (biased == 0)
+		return {frac, -1074};
+	return {frac | uint64_t{1} << 52, biased - 1075};
+}
+
+// 10^k, k from TENS_LO to TENS_WIDE_HI, as the notation scales by it.
+binary ten(int k)
+{
+	if (k <= TENS_HI)
+		return split(tens[k - TENS_LO]);
+	const wide_ten &w = tens_wide[k - TENS_HI - 1];
+	return {w.sig, w.exp};
+}
+
+// x rounded to N significant bits (N below 64), ties to even.
+template <int N> binary keep(binary x)
+{
+	int cut = 64 - __builtin_clzll(x.sig) - N;
+	if (cut <= 0)
+		return x;
+	uint64_t q = x.sig >> cut, rest = x.sig & ((uint64_t{1} << cut) - 1),
+	         half = uint64_t{1} << (cut - 1);
+	if (rest > half || (rest == half && (q & 1)))
+		++q;
+	if (q >> N) { // rounded up to 2^N
+		q >>= 1;
+		++cut;
+	}
+	return {q, x.exp + cut};
+}
+
+// The product of a and b, each nonzero, rounded to 64 significant bits,
+// ties to even.  With both shifted up to 64 bits the product has 127 or
+// 128.
+binary product(binary a, binary b)
+{
+	int za = __builtin_clzll(a.sig), zb = __builtin_clzll(b.sig);
+	u128 p = wide::mul(a.sig << za, b.sig << zb);
+	int exp = a.exp + b.exp + 64 - za - zb;
+	if (static_cast<uint64_t>(p >> 127) == 0) {
+		p = p << 1;
+		--exp;
+	}
+	auto hi = static_cast<uint64_t>(p >> 64), lo = static_cast<uint64_t>(p);
+	uint64_t half = uint64_t{1} << 63;
+	if (lo > half || (lo == half && (hi & 1))) {
+		if (++hi == 0) { // rounded up to 2^64
+			hi = half;
+			++exp;
+		}
+	}
+	return {hi, exp};
+}
+
+// The double of x, x.sig of exactly N bits (N up to 53) and the value a
+// normal double.
+template <int N> double compose(binary x)
+{
+	uint64_t sig = x.sig << (53 - N);
+	int exp = x.exp - (53 - N);
+	uint64_t bits = static_cast<uint64_t>(exp + 1075) << 52 | (sig & ((uint64_t{1} << 52) - 1));
+	double d;
+	__builtin_memcpy(&d, &bits, sizeof d);
+	return d;
+}
+
+// The power of ten and the mantissa from 1 to below 1000 of a positive
+// finite magnitude, in exact integers, the mantissa of N bits (24 for a
+// float, 53 for a double).  The arithmetic is that of a 64-bit
+// significand: each product is rounded to 64 bits, ties to even, and then
+// to the mantissa's type when the mantissa is stored; the first product so
+// rounds twice.  Multiplying the mantissa by ten is exact in 64 bits, so
+// each later step rounds once.
+template <int N> double settle(double mag, int *exp)
+{
+	int e = ten_exponent(mag);
+	binary m = keep<N>(product(split(mag), ten(-e)));
 	// The first mantissa can fall just short of 1 when the logarithm of a
-	// value below a power of ten rounds up, so the loop also demands m >= 1.
-	for (int i = 0; i < 8 && !(e % 3 == 0 && m >= 1); ++i) {
-		m = static_cast<T>(m * 10.0L);
+	// value below a power of ten rounds up, so the loop also demands m >= 1
+	// (m has N bits: it is 1 or more when m.exp + N - 1 >= 0).
+	for (int i = 0; i < 8 && !(e % 3 == 0 && m.exp + N - 1 >= 0); ++i) {
+		m = keep<N>({m.sig * 10, m.exp});
 		--e;
 	}
 	*exp = e;
-	return m;
+	return compose<N>(m);
+}
+
+} // namespace
+
+double eng_settle(double mag, bool single, int *exp)
+{
+	return single ? settle<24>(mag, exp) : settle<53>(mag, exp);
 }
 
 // Appends a finite real as "mantissa E exponent": the mantissa with the
@@ -57,13 +141,8 @@ bool put_engineering(text_buffer &b, double v, bool single)
 {
 	int exp = 0;
 	double m = v;
-	if (single) {
-		auto f = static_cast<float>(v);
-		if (f != 0)
-			m = f > 0 ? settle(f, &exp) : -settle(-f, &exp);
-	} else if (v != 0) {
-		m = v > 0 ? settle(v, &exp) : -settle(-v, &exp);
-	}
+	if (v != 0)
+		m = v > 0 ? eng_settle(v, single, &exp) : -eng_settle(-v, single, &exp);
 	char t[48];
 	if (vdec(t, sizeof t, m, single, 'f') < 0) {
 		b.over = true;

@@ -11,27 +11,38 @@ using namespace rounding;
 
 constexpr double TOL = 1e-9;
 
+// The tolerance as integers: TOL_SIG * 2^TOL_EXP.
+constexpr uint64_t TOL_BITS = __builtin_bit_cast(uint64_t, TOL);
+constexpr uint64_t TOL_SIG = (TOL_BITS & ((uint64_t{1} << 52) - 1)) | uint64_t{1} << 52;
+constexpr int TOL_EXP = static_cast<int>(TOL_BITS >> 52) - 1075;
+
+// The fewest whole gaps of 2^eg that reach the tolerance: n gaps lie
+// within it when n < reach(eg).  A value of 1e-9 or more has gaps of
+// 2^TOL_EXP or more.
+uint64_t reach(int eg)
+{
+	int cut = eg - TOL_EXP; // TOL / 2^eg = TOL_SIG / 2^cut, rounded up
+	return cut >= 53 ? 1 : ((TOL_SIG - 1) >> cut) + 1;
+}
+
 // 1: the decimal reads back within the tolerance, 0: it does not, -1: the
-// integers cannot tell, as when the read-back crosses a power of two.
+// integers cannot tell, as when the read-back crosses a power of two.  All
+// in integers: the distance a / q in gaps, the neighbour n that strtod
+// gives, and n against the gaps that reach the tolerance.
 int readback(const form &f, const dec &r)
 {
 	if (r.a == 0)
 		return 1; // the decimal is the value itself
 	if (r.hi == 0 && r.lo == 0)
 		return 0; // zero reads back as zero, at least 1e-9 away
-	double gap = two(f.eg);
-	double a = static_cast<double>(static_cast<uint64_t>(r.a >> 64)) * 0x1p64 +
-	           static_cast<double>(static_cast<uint64_t>(r.a));
-	double qd = a / static_cast<double>(r.q);
-	if (qd > 0x1p60)
+	uint64_t c = reach(f.eg);
+	// c + 2 gaps or more away, the neighbour is too (c < 2^53).
+	if (r.a >= mul(c + 2, r.q))
 		return 0;
-	// The whole gaps k and the rest of the distance, exactly.
-	uint64_t k = static_cast<uint64_t>(qd);
-	while (k && static_cast<u128>(k) * r.q > r.a)
-		--k;
-	while (static_cast<u128>(k + 1) * r.q <= r.a)
-		++k;
-	uint64_t rest = static_cast<uint64_t>(r.a - static_cast<u128>(k) * r.q);
+	// The whole gaps k and the rest of the distance, exactly: q is 10^s
+	// when s > 0, else 2^(eg + j).
+	uint64_t k = r.s > 0 ? divide_ten(r.a, r.s) : static_cast<uint64_t>(r.a >> (f.eg + f.j));
+	uint64_t rest = static_cast<uint64_t>(r.a - mul(k, r.q));
 	// Which neighbour strtod gives: the nearest, ties to the even one.  A
 	// float is read as a double first, so a decimal within half a double
 	// gap of a midpoint between floats reads as that midpoint and then as
@@ -39,10 +50,10 @@ int readback(const form &f, const dec &r)
 	int side; // -1 nearer k, 1 nearer k + 1, 0 a tie
 	if (f.single) {
 		u128 t = static_cast<u128>(rest) << 31, mid = static_cast<u128>(r.q) << 30;
-		u128 w = static_cast<u128>(r.q) * 2;
+		u128 w = u128{r.q} << 1;
 		side = t + w < mid ? -1 : t > mid + w ? 1 : 0;
 	} else {
-		u128 t = static_cast<u128>(rest) * 2;
+		u128 t = u128{rest} << 1;
 		side = t < r.q ? -1 : t > r.q ? 1 : 0;
 	}
 	uint64_t n = k + (side > 0);
@@ -53,13 +64,25 @@ int readback(const form &f, const dec &r)
 	uint64_t low = uint64_t{1} << (f.bits - 1), high = (uint64_t{1} << f.bits) - 1;
 	uint64_t g = r.below ? f.g - n : f.g + n;
 	if (n < low && g > low && g < high)
-		return static_cast<double>(n) * gap < TOL;
+		return n < c;
 	// Into the neighbouring binade the gaps change: bound the distance.
-	if ((static_cast<double>(n) - 2) * gap >= TOL)
+	if (n >= c + 2)
 		return 0;
-	if ((static_cast<double>(n) + 2) * gap < TOL)
+	if (n + 2 < c)
 		return 1;
 	return -1;
+}
+
+// Whether a read-back lies strictly within the tolerance of the value v (a
+// float's value when single, read back as the float nearest the double
+// read).  The text read is a rounding of v, so the read-back is 0, or
+// infinite, or lies from v/2 to 2v, where the difference of two doubles
+// (two floats) is a double itself: the subtraction is exact on any FPU, and
+// so the comparison is.
+bool within(double v, bool single, double back)
+{
+	double b = single ? static_cast<double>(to_float(back)) : back;
+	return fabs(v - b) < TOL;
 }
 
 // The e-style exponent as printf writes it: a sign and two digits or more.
@@ -159,8 +182,8 @@ size_t text(char *o, const dec &r, char letter, int p, int x)
 bool atleast(const form &f, int k)
 {
 	if (k >= 0)
-		return f.mag >= static_cast<double>(P10[k]);
-	return static_cast<u128>(f.m) * P10[-k] >= (u128{1} << f.j);
+		return f.mag >= tens[k - TENS_LO];
+	return mul(f.m, P10[-k]) >= (u128{1} << f.j);
 }
 
 // The precision search of the C library's way, for what the integers do
@@ -181,10 +204,7 @@ int search(char *buf, size_t cap, double v, bool single, char letter)
 			return -1;
 		if (!isfinite(v) || p == 10)
 			return p;
-		double back = text_to_double(buf);
-		long double diff = single ? static_cast<long double>(v) - to_float(back)
-		                          : static_cast<long double>(v) - back;
-		if (fabsl(diff) < TOL)
+		if (within(v, single, text_to_double(buf)))
 			return p;
 	}
 	return 10;
@@ -213,11 +233,11 @@ bool farfrom(double base, double room, int s)
 {
 	double y, lim;
 	if (s >= 0) {
-		y = base * static_cast<double>(P10[s < 20 ? s : 19]);
-		lim = room * static_cast<double>(P10[s < 20 ? s : 19]);
+		y = base * tens[(s < 20 ? s : 19) - TENS_LO];
+		lim = room * tens[(s < 20 ? s : 19) - TENS_LO];
 	} else {
-		y = base / static_cast<double>(P10[-s < 20 ? -s : 19]);
-		lim = room / static_cast<double>(P10[-s < 20 ? -s : 19]);
+		y = base / tens[(-s < 20 ? -s : 19) - TENS_LO];
+		lim = room / tens[(-s < 20 ? -s : 19) - TENS_LO];
 	}
 	double k = (y + 0x1p52) - 0x1p52; // the nearest integer
 	return fabs(y - k) > lim + y * 0x1p-50;
@@ -233,10 +253,7 @@ bool passes(const form &f, const dec &r, char letter, int p, int x)
 	char t[48];
 	size_t k = text(t, r, letter, p, x);
 	t[k] = 0;
-	double back = text_to_double(t);
-	long double diff = f.single ? static_cast<long double>(f.mag) - to_float(back)
-	                            : static_cast<long double>(f.mag) - back;
-	return fabsl(diff) < TOL;
+	return within(f.mag, f.single, text_to_double(t));
 }
 
 } // namespace
@@ -282,7 +299,11 @@ int vdec(char *buf, size_t cap, double v, bool single, char letter)
 	double base = mag;
 	if (fixed) {
 		uint64_t fp = f.j < 64 ? f.m & ((uint64_t{1} << f.j) - 1) : f.m;
-		base = static_cast<double>(fp) * two(-f.j);
+		// fp < 2^53 as a double, exactly, from its two halves: no
+		// conversion routine of 64-bit integers on 32-bit targets.
+		double whole = static_cast<double>(static_cast<uint32_t>(fp >> 32)) * 0x1p32 +
+		               static_cast<double>(static_cast<uint32_t>(fp));
+		base = whole * two(-f.j);
 	}
 	// Where the neighbours lie farther apart than twice the tolerance,
 	// only the value itself passes, so a decimal must lie within half a

@@ -1,0 +1,50 @@
+// The engineering notation's exponent and mantissa from the kit's exact
+// integers against the reference copy of the old arithmetic (log10, pow,
+// powl and a 64-bit long double), for one magnitude.  The reference is the
+// kit's old behaviour only where it was made: x86-64 with glibc.
+#ifndef VALIO_SETTLE_CHECK_H
+#define VALIO_SETTLE_CHECK_H
+
+#include <math.h>
+#include <stdint.h>
+#include <stdio.h>
+#include <string.h>
+
+#include <string>
+
+#include "fewest_ref.h"
+#include "internal/kit.h"
+
+namespace settle_check {
+
+#if defined(__x86_64__) && defined(__GLIBC__)
+constexpr bool REFERENCE_HERE = true;
+#else
+constexpr bool REFERENCE_HERE = false;
+#endif
+
+// mag positive and finite, a float's value when single.  Writes what
+// differs into why and returns false on a difference.
+inline bool alike(double mag, bool single, std::string &why)
+{
+	int old_floor = static_cast<int>(floor(log10(mag)));
+	int new_floor = valio::ten_exponent(mag);
+	int old_e = 0, new_e = 0;
+	double old_m =
+	        single ? ref::settle(static_cast<float>(mag), &old_e) : ref::settle(mag, &old_e);
+	double new_m = valio::eng_settle(mag, single, &new_e);
+	uint64_t a, b;
+	memcpy(&a, &old_m, sizeof a);
+	memcpy(&b, &new_m, sizeof b);
+	if (old_floor == new_floor && old_e == new_e && a == b)
+		return true;
+	char t[160];
+	snprintf(t, sizeof t, "%a (%s): floor %d, %a E%d wanted floor %d, %a E%d", mag,
+	         single ? "float" : "double", new_floor, new_m, new_e, old_floor, old_m, old_e);
+	why = t;
+	return false;
+}
+
+} // namespace settle_check
+
+#endif
