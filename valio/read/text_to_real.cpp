@@ -170,22 +170,35 @@ template <format f> uint64_t round_decimal(const decimal &d)
 	uint64_t wn = w << lz;
 	const wide_power &p = powers[q - FIVES_LO];
 	u128 z = (wide::mul(wn, p.hi) + (wide::mul(wn, p.lo) >> 64)) >> 2;
+	uint64_t zh = static_cast<uint64_t>(z >> 64), zl = static_cast<uint64_t>(z);
 	int x = q + five_log(q) - 61 - lz;
-	u128 span = cut ? (u128{1} << (lz + 62)) + 3 : 2;
+	uint64_t span_hi = 0, span_lo = 2;
+	if (cut) {
+		span_lo = 3;
+		if (lz >= 2)
+			span_hi = uint64_t{1} << (lz - 2);
+		else
+			span_lo += uint64_t{1} << (lz + 62);
+	}
 
 	// z lies in [2^124, 2^126): its top bit gives the binary exponent and
 	// so the exponent e of the last bit kept, bit g of z.
-	int top = wide::width(z) - 1 + x;
+	int top = 124 + static_cast<int>(zh >> 61) + x;
 	if (top > f.top)
 		return inf;
 	int e = top - f.mant < f.tiny ? f.tiny : top - f.mant;
 	int g = e - x;
 	if (g >= 128)
 		return 0; // z and its span stay below half the smallest subnormal
-	// c the bits kept, r the rest against half a unit of c; g is 72 or more.
-	uint64_t c = static_cast<uint64_t>(z >> g);
-	u128 r = z & ((u128{1} << g) - 1), half = u128{1} << (g - 1);
-	bool up = r > half, down = r + span <= half;
+	// c the bits kept, r the rest against half a unit of c, in words: g is
+	// 72 or more, so c and half lie in the high word.
+	int gh = g - 64;
+	uint64_t c = zh >> gh;
+	uint64_t rh = zh & ((uint64_t{1} << gh) - 1), half = uint64_t{1} << (gh - 1);
+	uint64_t sl = zl + span_lo;
+	uint64_t sh = rh + span_hi + (sl < zl);
+	bool up = rh > half || (rh == half && zl != 0);
+	bool down = sh < half || (sh == half && sl == 0);
 	if (up || (!down && above_half(d, c, e)))
 		++c;
 	if (c >> (f.mant + 1)) {
