@@ -133,6 +133,31 @@ int ten_exponent(double x);
 // The mantissa from 1 to below 1000 (a float's value when single) and the
 // power of ten, a multiple of three, of a positive finite magnitude.
 double eng_settle(double mag, bool single, int *exp);
+// A number's text as a decimal: the one reader of numbers for reals, shared
+// by a line's scan and the text to real conversion.  Significant digits
+// beyond KEEP_DIGITS only tell, through sticky, that the value lies above
+// the digits kept: 768 digits are the most that a halfway point between two
+// doubles has, so the rest cannot move a rounding.
+constexpr uint16_t KEEP_DIGITS = 800;
+struct decimal {
+	bool neg;
+	bool sticky;            // nonzero digits dropped after the kept ones
+	uint16_t n;             // significant digits kept, no zero at either end
+	int32_t exp;            // power of ten of the last kept digit, saturated
+	uint8_t d[KEEP_DIGITS]; // the digits, 0 to 9, most significant first
+};
+// Reads the number at the start of the len characters at s in the kit's
+// convention: an optional sign, digits with an optional "." and digits (one
+// digit at least), an optional exponent of e or E, an optional sign and
+// digits.  No blank, no hexadecimal, inf or nan, no locale.  Gives the
+// number of characters read, 0 when s holds no number; d then holds a zero
+// with the sign read, if any.
+size_t read_number(const char *s, size_t len, decimal *d);
+// The decimal rounded once to the nearest double or float, ties to even,
+// in integer arithmetic alone: the same bits on every target.  Overflow
+// gives an infinity, underflow a zero, both with the decimal's sign.
+double decimal_to_double(const decimal &d);
+float decimal_to_float(const decimal &d);
 // Text to real and one real to text, in the kit's "." convention.
 double text_to_double(const char *s);
 float text_to_float(const char *s);
