@@ -5,6 +5,40 @@
 #include "output/stream.h"
 #include "valio.h"
 
+namespace valio {
+namespace {
+
+// A question is gathered and handed to the stream in one call: the prompt,
+// " [", the default's text, a blank and the unit when there is one, "] ? ".
+// The buffer holds a prompt of up to PROMPT_ROOM characters, the longest
+// text of a value and the longest unit; a longer prompt goes out ahead of
+// the rest.
+constexpr size_t PROMPT_ROOM = 128;
+constexpr size_t QUESTION_CAP = PROMPT_ROOM + 2 + (TEXT_MAX + 1) + 1 + SPEC_MAX + 4;
+using question = gathered_out<QUESTION_CAP>;
+
+// The refusal: what is gathered of the question, "cf ERROR" when the
+// specification names no type, and the error line.
+int refuse(question &q, FILE *out, const char *spec)
+{
+	q.send();
+	report_code(out, spec);
+	fputs("VIN ERROR\n", out);
+	return -2;
+}
+
+// The question goes out and is on the screen before the line is read.
+size_t answer(question &q, FILE *in, FILE *out, char *line, bool *ended)
+{
+	q.put("] ? ", 4);
+	q.send();
+	fflush(out);
+	return read_line(in, line, LINE_CAP, ended);
+}
+
+} // namespace
+} // namespace valio
+
 // vin() on given streams.  Every line goes to out, which is flushed before
 // in is read.  1: the line gave the value; 0: it held none and the default
 // was stored; EOF: input ended or failed before any character, the default
@@ -16,45 +50,38 @@ int vfin(FILE *in, FILE *out, const char *prompt, void *value, const char *spec,
 	if (!in || !out)
 		return -2;
 	stream_out o(out);
-	o.puts(prompt ? prompt : "");
-	o.put(" [", 2);
-	int8_t code = report_code(out, spec);
+	question q(o);
+	q.puts(prompt ? prompt : "");
+	q.put(" [", 2);
+	int8_t code = code_of(spec);
 	if (!unit)
 		unit = "";
 	const code_row *row = row_of(code);
 	if (!row || !value || bounded_length(spec, SPEC_MAX + 1) > SPEC_MAX ||
-	    bounded_length(unit, SPEC_MAX + 1) > SPEC_MAX) {
-		fputs("VIN ERROR\n", out);
-		return -2;
-	}
+	    bounded_length(unit, SPEC_MAX + 1) > SPEC_MAX)
+		return refuse(q, out, spec);
 	char line[LINE_CAP];
 	bool ended = false;
 	if (row->kind == value_kind::text) {
-		o.puts(static_cast<const char *>(value));
-		o.put("] ? ", 4);
-		fflush(out);
-		size_t n = read_line(in, line, sizeof line, &ended);
+		char *text = static_cast<char *>(value);
+		q.puts(text);
+		size_t n = answer(q, in, out, line, &ended);
 		if (n)
-			memcpy(value, line, n + 1);
+			memcpy(text, line, n + 1);
 		return n ? 1 : ended ? EOF : 0;
 	}
 
 	value_slot tmp;
 	default_value(&tmp, code, def);
-	char text[TEXT_MAX + 1];
-	int len = line_of(text, sizeof text, &tmp, spec, code);
-	if (len < 0) {
-		fputs("VIN ERROR\n", out);
-		return -2;
-	}
-	o.put(text, static_cast<size_t>(len));
+	int len = line_of(q.room(TEXT_MAX + 1), TEXT_MAX + 1, &tmp, spec, code);
+	if (len < 0)
+		return refuse(q, out, spec);
+	q.add(static_cast<size_t>(len));
 	if (*unit) {
-		o.put(" ", 1);
-		o.puts(unit);
+		q.put(" ", 1);
+		q.puts(unit);
 	}
-	o.put("] ? ", 4);
-	fflush(out);
-	size_t n = read_line(in, line, sizeof line, &ended);
+	size_t n = answer(q, in, out, line, &ended);
 	if (scan_line(line, n, value, code))
 		return 1;
 	default_value(value, code, def);
