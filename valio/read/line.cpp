@@ -21,7 +21,9 @@ size_t read_line(FILE *in, char *buf, size_t cap, bool *ended)
 	}
 	if (ended)
 		*ended = c == EOF && !any;
-	if (over || (c == EOF && ferror(in)))
+	// Only a line cut short needs the error indicator: with no character
+	// read the line is empty either way.
+	if (over || (c == EOF && any && ferror(in)))
 		n = 0;
 	if (cap)
 		buf[n] = 0;
