@@ -6,12 +6,18 @@
 #include "disk.h"
 #include "valio/valio.hpp"
 
-// A complaint goes to the descriptor of standard error.  The stream stderr
-// is a data symbol of the C library, which every run would look up at its
-// start for the sake of these lines alone.
+// A complaint is one line on standard error, written to its descriptor in
+// one call.  The stream stderr is a data symbol of the C library, which
+// every run would look up at its start for the sake of these lines alone.
 static int complain(const char *what)
 {
-	dprintf(STDERR_FILENO, "divplate: %s\n", what);
+	char line[64] = "divplate: ";
+	size_t n = 10;
+	while (*what && n < sizeof line - 1)
+		line[n++] = *what++;
+	line[n++] = '\n';
+	ssize_t written = write(STDERR_FILENO, line, n);
+	(void)written; // nothing is left to tell it to
 	return 1;
 }
 

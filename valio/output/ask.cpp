@@ -49,8 +49,7 @@ int vfin(FILE *in, FILE *out, const char *prompt, void *value, const char *spec,
 	using namespace valio;
 	if (!in || !out)
 		return -2;
-	stream_out o(out);
-	question q(o);
+	question q(out);
 	q.puts(prompt ? prompt : "");
 	q.put(" [", 2);
 	int8_t code = code_of(spec);

@@ -29,48 +29,40 @@ struct stream_out {
 	void puts(const char *s) noexcept { put(s, bounded_length(s, static_cast<size_t>(-1))); }
 };
 
-// The pieces of one message gathered in a buffer of N bytes and handed to a
-// stream_out in one call, so that a message costs one stream call however
-// many pieces it has.  What does not fit sends what is gathered first; a
-// piece longer than the whole buffer goes to the stream on its own.  The
-// bytes reach the stream in the order they were put, as they would piece
-// by piece.
+// The pieces of one message gathered in a buffer of N bytes and handed to
+// the stream in one call, so that a message costs one stream call however
+// many pieces it has.  A piece that does not fit sends what is gathered
+// first, so the bytes reach the stream in the order they were put, as they
+// would piece by piece.
 template <size_t N> struct gathered_out {
-	stream_out &o;
+	stream_out o;
 	size_t k = 0; // bytes gathered
 	char buf[N];
 
-	explicit gathered_out(stream_out &out) noexcept : o(out) {}
+	explicit gathered_out(FILE *stream) noexcept : o(stream) {}
 
+	// A piece of at most N bytes.
 	void put(const char *s, size_t n) noexcept
 	{
-		if (n > N - k) {
+		if (n > N - k)
 			send();
-			if (n > N) {
-				o.put(s, n);
-				return;
-			}
-		}
 		for (size_t i = 0; i < n; ++i)
 			buf[k + i] = s[i];
 		k += n;
 	}
 
-	// A zero-terminated text, measured as it is copied.  The count is kept
-	// in a local: a store of a char may alias the member, which would make
-	// the compiler reload and store it at every character.
+	// A zero-terminated text, measured as it is copied.
 	void puts(const char *s) noexcept
 	{
-		size_t i = k;
-		for (; *s; ++s) {
-			if (i == N) {
-				k = i;
-				send();
-				i = 0;
-			}
-			buf[i++] = *s;
+		for (;;) {
+			char *p = buf + k, *end = buf + N;
+			while (p != end && *s)
+				*p++ = *s++;
+			k = static_cast<size_t>(p - buf);
+			if (!*s)
+				return;
+			send();
 		}
-		k = i;
 	}
 
 	// Room for n bytes (n <= N) after what is gathered, for a text that is
