@@ -8,6 +8,7 @@
 #include <stdio.h>
 
 #include "detail/codes.h"
+#include "digits/decimal.h"
 #include "output/buffer.h"
 
 namespace valio {
@@ -135,25 +136,75 @@ struct directive {
 	bool fewest;      // real without "%": the fewest decimals, from vdec
 	bool left, plus, space, zero, alt, hasprec;
 	uint16_t width, prec;
-	char fmt[24]; // a real's directive for the C library (unused when fewest)
 };
 
 bool parse_directive(const char *spec, int8_t code, directive *d);
 void put_literal(text_buffer &b, const char *s, size_t n);
 void put_grouped(text_buffer &b, const char *s, size_t k);
 void put_integer(text_buffer &b, const directive &d, const held_value &v);
+
+// What a caller's width adds to k characters, as printf pads a field: the
+// blanks go after them under "-", else the zeros of "0" after the sign
+// where the conversion allows them (not after a precision of an integer,
+// nor for a real that is not finite), else the blanks before them.  The one
+// place where a field is padded; inline, since every value has a field.
+struct padding {
+	size_t before, zeros, after;
+};
+
+inline padding pad_field(const directive &d, size_t k, bool zeros)
+{
+	size_t pad = d.width > k ? d.width - k : 0;
+	if (d.left)
+		return {0, 0, pad};
+	if (zeros && d.zero)
+		return {0, pad, 0};
+	return {pad, 0, 0};
+}
 void put_field(text_buffer &b, const directive &d, const char *s, size_t k);
+
+// A real under a directive with e, E, f, F, g or G, laid out as printf
+// lays it out (its exact digits, the sign, the point, the exponent, the
+// zeros and blanks of the field) before a character is written, so that
+// its length and whether it holds an exponent are known first.  A value
+// that is not finite is inf or nan (INF, NAN under E, F, G), with the sign
+// of its bit, never padded with zeros.
+struct real_text {
+	exact::decimal dec;
+	const char *word; // "inf" or "nan" in its case for a value not finite
+	char sign;        // '-', '+', ' ' or none
+	char letter;      // 'e' or 'E' in the exponent form, else none
+	bool point;
+	int x;         // the exponent
+	int first;     // the place of the first digit before the point
+	size_t lead;   // digits before the point
+	size_t frac;   // digits after it
+	size_t before; // blanks before the sign
+	size_t zeros;  // zeros after the sign
+	size_t after;  // blanks after the number
+	size_t length; // the whole text, separators not counted
+};
+void plan_real(real_text &t, const directive &d, double v);
+// Appends the planned text, with separators in the digits and zeros before
+// the point when grouped.
+void put_real(text_buffer &b, const real_text &t, bool grouped);
+// v as printf writes it under "%.<prec>" and the letter, prec at most 99,
+// into buf: its length, or -1 when it does not fit cap, and then as much of
+// it as fits with the terminator, as snprintf leaves it.
+int real_at(char *buf, size_t cap, double v, char letter, int prec);
 int vdec(char *buf, size_t cap, double v, bool single, char letter);
+// Whether the fewest decimals of v under the letter are 0 before any is
+// tried: v is not finite, lies within the tolerance of 0, or is under f
+// an integer of 2^53 or more, which %.0f writes exactly.
+bool first_precision(double v, char letter);
 bool put_engineering(text_buffer &b, double v, bool single);
-int fixed_digits(char *buf, size_t cap, double v, char letter, int prec);
 // The powers of ten as pow(10.0, k) gives them, k from TENS_LO to TENS_HI.
 constexpr int TENS_LO = -32;
 constexpr int TENS_HI = 32;
 extern const double tens[TENS_HI - TENS_LO + 1];
-// Text to real and one real to text, in the kit's "." convention.
+// Text to real, in the kit's "." convention.
 double text_to_double(const char *s);
 float text_to_float(const char *s);
-int c_real(char *buf, size_t cap, const char *fmt, double v);
 int text_of(char *buf, size_t cap, const void *value, const char *spec, int8_t code);
 int line_of(char *buf, size_t cap, const void *value, const char *spec, int8_t code);
 int8_t report_code(FILE *out, const char *spec);

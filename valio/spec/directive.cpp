@@ -23,23 +23,11 @@ static bool number(const char *&s, uint16_t *n)
 	return true;
 }
 
-static char *digits(char *p, unsigned n)
-{
-	if (n >= 100)
-		*p++ = static_cast<char>('0' + n / 100);
-	if (n >= 10)
-		*p++ = static_cast<char>('0' + n / 10 % 10);
-	*p++ = static_cast<char>('0' + n % 10);
-	return p;
-}
-
 // Parses the directive of a specification: the literal text before it, the
 // caller's flags, width and precision, the conversion letter, which must be
 // one of the letters of the code's row, and the literal text after it.  Any
 // size letters the caller wrote are passed over: the row says the width.
-// For a real the directive is rebuilt for the C library, with exactly one
-// argument, a double.  Combinations whose meaning the C library leaves
-// undefined are refused.
+// Combinations whose meaning the C library leaves undefined are refused.
 bool parse_directive(const char *spec, int8_t code, directive *d)
 {
 	const code_row *w = row_of(code);
@@ -97,23 +85,6 @@ bool parse_directive(const char *spec, int8_t code, directive *d)
 		return false;
 	d->conv = conv;
 	d->post = s + 1;
-
-	if (w->kind == value_kind::real) {
-		char *p = d->fmt;
-		*p++ = '%';
-		const bool flag[] = {d->left, d->plus, d->space, alt, d->zero};
-		for (int i = 0; i < 5; ++i)
-			if (flag[i])
-				*p++ = "-+ #0"[i];
-		if (d->width)
-			p = digits(p, d->width);
-		if (d->hasprec) {
-			*p++ = '.';
-			p = digits(p, d->prec);
-		}
-		*p++ = conv;
-		*p = 0;
-	}
 	return true;
 }
 

@@ -6,12 +6,10 @@ namespace valio {
 // would under the caller's width and "-" flag.
 void put_field(text_buffer &b, const directive &d, const char *s, size_t k)
 {
-	size_t pad = d.width > k ? d.width - k : 0;
-	if (!d.left)
-		b.fill(' ', pad);
+	padding p = pad_field(d, k, false);
+	b.fill(' ', p.before);
 	b.put(s, k);
-	if (d.left)
-		b.fill(' ', pad);
+	b.fill(' ', p.after);
 }
 
 } // namespace valio
