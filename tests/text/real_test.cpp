@@ -16,56 +16,20 @@
 #include "chars.h"
 #include "fewest_cases.h"
 #include "internal/kit.h"
-#include "printf_ref.h"
+#include "real_cases.h"
 
 namespace {
 
-const char letters[] = "eEfFgG";
+using rc::letters;
+using rc::spec_of;
 const char *const flagsets[] = {"",    "-",   "+",   " ",   "#",   "0",     "-+",   "- ",
                                 "-#",  "-0",  "+ ",  "+#",  "+0",  " #",    " 0",   "#0",
                                 "-+#", "-+0", "- #", "+#0", " #0", "-+ #0", "+ #0", "-#0"};
 
-// The spec of a directive for a double, as a caller writes it.
-std::string spec_of(const char *flags, int width, int prec, char letter)
-{
-	char s[32];
-	int n = snprintf(s, sizeof s, "%%%s", flags);
-	if (width >= 0)
-		n += snprintf(s + n, sizeof s - static_cast<size_t>(n), "%d", width);
-	if (prec >= 0)
-		n += snprintf(s + n, sizeof s - static_cast<size_t>(n), ".%d", prec);
-	snprintf(s + n, sizeof s - static_cast<size_t>(n), "l%c", letter);
-	return s;
-}
-
-// The kit's text of v under spec, without separators, written whatever its
-// length; "(refused)" for a spec the kit does not accept.
-std::string kit(const std::string &spec, double v)
-{
-	valio::directive d;
-	if (!valio::parse_directive(spec.c_str(), 9, &d))
-		return "(refused)";
-	valio::real_text t;
-	valio::plan_real(t, d, v);
-	static char buf[4096];
-	valio::text_buffer b(buf, sizeof buf);
-	valio::put_real(b, t, false);
-	if (!b.ok() || b.n != t.length)
-		return "(does not fit)";
-	return std::string(buf, b.n);
-}
-
-std::string printed(const std::string &spec, double v)
-{
-	static char buf[4096];
-	int n = snprintf(buf, sizeof buf, spec.c_str(), v);
-	return n < 0 ? "(error)" : std::string(buf, static_cast<size_t>(n));
-}
-
 // Whether the kit writes what printf writes; adds a failure when not.
 bool same(const std::string &spec, double v)
 {
-	std::string want = printed(spec, v), got = kit(spec, v);
+	std::string want = rc::printed(spec, v), got = rc::kit(spec, v);
 	if (got == want)
 		return true;
 	char head[64];
@@ -167,20 +131,6 @@ TEST(RealWriter, UpToTheLimit)
 					       !same(spec_of(f, 999, prec % 20, *l), v);
 }
 
-// The exact digit count of v's decimal, its significant digits.
-int significant(double v)
-{
-	static char buf[1200];
-	snprintf(buf, sizeof buf, "%.1100e", v);
-	const char *e = strchr(buf, 'e');
-	while (e > buf && (e[-1] == '0' || e[-1] == '.'))
-		--e;
-	int n = 0;
-	for (const char *p = buf; p < e; ++p)
-		n += tc::digit(*p);
-	return n;
-}
-
 // One random directive on one value; ties are made by cutting the exact
 // decimal just before its last digit, a 5 for every value with a fraction.
 bool random_case(cases::rng &r, double v)
@@ -193,27 +143,10 @@ bool random_case(cases::rng &r, double v)
 	case 0: prec = -1; break;
 	case 1: prec = r.in(0, 20); break;
 	case 2: prec = r.in(0, 60); break;
-	default: {
-		// At the last digit: a tie, or just beyond or before it.
-		int sig = isfinite(v) && v != 0 ? significant(v) : 1;
-		int at = (l | 0x20) == 'e' ? sig - 2 : (l | 0x20) == 'g' ? sig - 1 : -1;
-		if (at < 0) {
-			// f: the digits after the point.
-			static char buf[1200];
-			snprintf(buf, sizeof buf, "%.1100f", v);
-			const char *p = strchr(buf, '.');
-			const char *end = p ? p + strlen(p) : buf;
-			while (p && end > p + 1 && end[-1] == '0')
-				--end;
-			at = p ? static_cast<int>(end - p - 1) - 1 : 0;
-		}
-		prec = at + r.in(-1, 1);
-		if (prec < 0)
-			prec = 0;
-		if (prec > 999)
-			prec = 999;
+	default: prec = rc::before_last(v, l) + r.in(-1, 1); break;
 	}
-	}
+	if (prec > 999)
+		prec = 999;
 	return same(spec_of(f, width, prec, l), v);
 }
 
@@ -242,11 +175,8 @@ TEST(RealWriter, HalfwayCases)
 		for (uint64_t odd : {1ull, 3ull, 5ull, 7ull, 9ull, 11ull, 13ull, 15ull, 25ull,
 		                     12345ull, (1ull << 52) + 1, (1ull << 53) - 1}) {
 			double v = ldexp(static_cast<double>(odd), -n);
-			int sig = significant(v);
 			for (char l : {'e', 'f', 'g'}) {
-				int at = l == 'e' ? sig - 2 : l == 'g' ? sig - 1 : n - 1;
-				if (at < 0)
-					continue;
+				int at = rc::before_last(v, l);
 				bad += !same(spec_of("", -1, at, l), v) +
 				       !same(spec_of("", -1, at, l), -v);
 			}
@@ -254,46 +184,14 @@ TEST(RealWriter, HalfwayCases)
 	for (int k = 1; k <= 300 && bad < 20; ++k) {
 		// Huge integers end in zeros or any digit; their ties are exact too.
 		double v = ldexp(1.0 + k / 64.0, 60 + 3 * k);
-		int sig = significant(v);
-		bad += !same(spec_of("", -1, sig - 2, 'e'), v) +
-		       !same(spec_of("#", -1, sig - 1, 'g'), v);
+		bad += !same(spec_of("", -1, rc::before_last(v, 'e'), 'e'), v) +
+		       !same(spec_of("#", -1, rc::before_last(v, 'g'), 'g'), v);
 	}
 }
 
 // What vpr shows under a caller's e or g, as it was shown when the C library
 // wrote the text: refused when the text is too long for the value text, in
 // engineering notation when it holds an exponent, else grouped.
-// What vpr shows of v under spec: its text or "(refused)".
-std::string shown(const std::string &spec, double v, bool single)
-{
-	char buf[valio::TEXT_MAX];
-	float fv = static_cast<float>(v);
-	int got = single ? valio::text_of(buf, sizeof buf, &fv, spec.c_str(), 8)
-	                 : valio::text_of(buf, sizeof buf, &v, spec.c_str(), 9);
-	return got < 0 ? "(refused)" : std::string(buf, static_cast<size_t>(got));
-}
-
-// The same as the C library's text made it: refused when too long for the
-// value text, in engineering notation when it holds an exponent, else
-// grouped (and refused when that is too long).
-std::string shown_before(const std::string &spec, double v, bool single)
-{
-	char text[valio::TEXT_MAX + 200];
-	int n = ref::c_real(text, sizeof text, spec.c_str(), v);
-	std::string want;
-	if (n < 0 || static_cast<size_t>(n) >= valio::TEXT_MAX) {
-		want = "(refused)";
-	} else if (isfinite(v) && (strchr(text, 'e') || strchr(text, 'E'))) {
-		char e[valio::TEXT_MAX];
-		valio::text_buffer b(e, sizeof e);
-		valio::put_engineering(b, v, single);
-		want = e;
-	} else {
-		want = tc::separated(text);
-	}
-	return want.size() >= valio::TEXT_MAX ? "(refused)" : want;
-}
-
 // Where an exponent's text only just fits the value text, or only just
 // does not: the precisions and widths at the edge, with exponents of two
 // and of three digits, and g on both sides of its change of form.
@@ -307,8 +205,8 @@ TEST(RealWriter, ShownAtTheEdge)
 				for (int width : {-1, 20, 638, 639, 640, 641})
 					for (const char *f : {"", "+", "#", "-#"}) {
 						std::string spec = spec_of(f, width, prec, l);
-						std::string got = shown(spec, v, false),
-						            want = shown_before(spec, v, false);
+						std::string got = rc::shown(spec, v, false);
+						std::string want = rc::shown_before(spec, v, false);
 						if (got != want) {
 							++bad;
 							ADD_FAILURE()
@@ -321,7 +219,8 @@ TEST(RealWriter, ShownAtTheEdge)
 		for (double v : {pow(10, p), nextafter(pow(10, p), 0), pow(10, p - 1) * 9.99999999})
 			for (const char *f : {"", "#"}) {
 				std::string spec = spec_of(f, -1, p, 'g');
-				EXPECT_EQ(shown(spec, v, false), shown_before(spec, v, false))
+				EXPECT_EQ(rc::shown(spec, v, false),
+				          rc::shown_before(spec, v, false))
 				        << spec << " of " << v;
 			}
 }
@@ -345,7 +244,8 @@ TEST(RealWriter, ShownAsBefore)
 		std::string spec = spec_of(f, width, prec, l);
 		if (single)
 			spec.erase(spec.size() - 2, 1); // no "l": a float
-		std::string want = shown_before(spec, v, single), got = shown(spec, v, single);
+		std::string want = rc::shown_before(spec, v, single),
+		            got = rc::shown(spec, v, single);
 		if (got != want) {
 			++bad;
 			ADD_FAILURE()

@@ -57,17 +57,23 @@ inline size_t bounded_length(const char *s, size_t max)
 }
 
 // Whether printf writes the finite v with an exponent under the letter at
-// every precision from 0 to 10: always under e and E; under g and G when
-// |v| is 10^10 or more (ten significant digits at most) or, zero aside,
-// below 9e-5 (no rounding reaches 0.0001).
-inline bool always_exponent(double v, char letter)
+// p significant digits, known without its digits: always under e and E;
+// under g and G when |v| is at least 10^p (exact as a double up to 10^22)
+// or, zero aside, below 9e-5, where no rounding reaches 0.0001.  False under
+// f and F and wherever only the digits can tell.
+inline bool exponent_at(double v, char letter, int p)
 {
 	double m = __builtin_fabs(v);
-	if (letter == 'e' || letter == 'E')
-		return m <= __DBL_MAX__;
-	if (letter == 'g' || letter == 'G')
-		return (m >= 1e10 && m <= __DBL_MAX__) || (m > 0 && m < 9e-5);
-	return false;
+	if (!(m <= __DBL_MAX__) || (letter | 0x20) == 'f')
+		return false;
+	if ((letter | 0x20) == 'e' || (m > 0 && m < 9e-5))
+		return true;
+	if (p > 22)
+		return false;
+	double ten = 1;
+	for (int i = 0; i < p; ++i)
+		ten *= 10;
+	return m >= ten;
 }
 
 // Longest specification and unit text, terminator not counted.

@@ -13,33 +13,16 @@ static bool exponent(const char *t, size_t n)
 	return false;
 }
 
-// Whether the caller's directive writes the finite v with an exponent, and
-// in fewer characters than the value text holds, whatever its digits: under
-// e and E, and under g and G where |v| is below 9e-5 (no rounding reaches
-// 0.0001) or at least 10^P for its P significant digits (10^P exact up to
-// 10^22), with a field narrower than the value text and at most 631
-// digits after the point (a sign, 1 digit, the point and e+308 take 8).
+// Whether the caller's directive writes v with an exponent, in fewer
+// characters than the value text holds, whatever its digits: with a field
+// narrower than the value text and at most 631 digits after the point (a
+// sign, one digit, the point and e+308 take 8 more).
 static bool exponent_fits(const directive &d, double v)
 {
-	char c = static_cast<char>(d.conv | 0x20);
-	if (c == 'f')
-		return false;
 	int prec = d.hasprec ? d.prec : 6;
-	bool g = c == 'g';
-	int after = g ? (prec ? prec - 1 : 0) : prec;
-	if (d.width >= TEXT_MAX || after > 631)
-		return false;
-	double m = fabs(v);
-	if (!g)
-		return m <= __DBL_MAX__;
-	if (m > 0 && m < 9e-5)
-		return true;
-	if (after >= 22)
-		return false;
-	double ten = 10;
-	for (int i = 0; i < after; ++i)
-		ten *= 10;
-	return m >= ten && m <= __DBL_MAX__;
+	bool g = (d.conv | 0x20) == 'g';
+	int sig = g ? (prec ? prec : 1) : prec + 1;
+	return d.width < TEXT_MAX && sig - 1 <= 631 && exponent_at(v, d.conv, sig);
 }
 
 // A real under the caller's directive.  A text with an exponent is shown in
@@ -70,9 +53,9 @@ static void directed(text_buffer &b, const directive &d, const held_value &v)
 static void fewest(text_buffer &b, const directive &d, const held_value &v)
 {
 	bool single = v.row->size == 4;
-	// A value that comes out with an exponent at every precision goes
-	// straight to engineering notation, which finds its own decimals.
-	if (always_exponent(v.r, d.conv)) {
+	// A value that comes out with an exponent at every precision, 0 to 10,
+	// goes straight to engineering notation, which finds its own decimals.
+	if (exponent_at(v.r, d.conv, 10)) {
 		put_engineering(b, v.r, single);
 		return;
 	}
@@ -120,8 +103,7 @@ int text_of(char *buf, size_t cap, const void *value, const char *spec, int8_t c
 		// blanks of a field that stand before it are written.
 		char c = static_cast<char>(v.i);
 		if (!c) {
-			if (!d.left && d.width > 1)
-				b.fill(' ', d.width - 1U);
+			b.fill(' ', pad_field(d, 1, false).before);
 			return b.ok() ? static_cast<int>(b.n) : -1;
 		}
 		put_field(b, d, &c, 1);
