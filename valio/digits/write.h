@@ -21,7 +21,7 @@ struct digit_pairs {
 constexpr digit_pairs make_pairs() noexcept
 {
 	digit_pairs t{};
-	for (int i = 0; i < 100; ++i) {
+	for (size_t i = 0; i < 100; ++i) {
 		t.c[2 * i] = static_cast<char>('0' + i / 10);
 		t.c[2 * i + 1] = static_cast<char>('0' + i % 10);
 	}
@@ -40,7 +40,7 @@ constexpr power_table make_powers() noexcept
 {
 	power_table t{};
 	t.p[0] = 1;
-	for (int i = 1; i < 20; ++i)
+	for (size_t i = 1; i < 20; ++i)
 		t.p[i] = t.p[i - 1] * 10;
 	return t;
 }

@@ -208,56 +208,14 @@ bool passes(const form &f, const dec &r, char letter, int p, int x)
 	return fabsl(diff) < TOL;
 }
 
-// What the integers do not cover, which only a direct caller of vdec()
-// meets (vpr() shows such a value in engineering notation at once, and
-// gives vdec() room for every text): a value of 2^53 or more under e or g,
-// which only reads back within the tolerance as itself, and a buffer too
-// small for the text of some precision up to the one found, which gets
-// that text cut as snprintf cuts it.  Each precision is written in the
-// kit's own digits.
-int written(char *buf, size_t cap, double v, bool single, char letter)
-{
-	int want = -1;
-	if (fabs(v) < 0x1p53) {
-		char t[48];
-		want = vdec(t, sizeof t, v, single, letter);
-	}
-	for (int p = 0;; ++p) {
-		if (real_at(buf, cap, v, letter, p) < 0)
-			return -1;
-		if (p == want || p == 10)
-			return p;
-		if (want < 0) {
-			double back = text_to_double(buf);
-			if (single ? to_float(back) == static_cast<float>(v) : back == v)
-				return p;
-		}
-	}
-}
-
 } // namespace
 
-bool first_precision(double v, char letter)
+// The fewest decimals of a finite v below 2^53 and not within the
+// tolerance of 0, their text left in buf, which has room for 40 characters.
+static int by_integers(char *buf, double v, bool single, char letter)
 {
-	double mag = fabs(v);
-	return !isfinite(v) || mag < TOL || ((letter == 'f' || letter == 'F') && !(mag < 0x1p53));
-}
-
-// The smallest precision p from 0 to 9 at which the value, written under
-// "%.p" and the letter and read back, lies strictly within 1e-9 of itself,
-// or 10; the text at that precision is left in buf.  A float only has to
-// read back as the same float.  Each precision is rounded exactly from the
-// binary significand, and the read-back is found from the same integers;
-// strtod is asked only where a read-back leaves the value's binade.
-// Returns -1 when a text does not fit cap.
-int vdec(char *buf, size_t cap, double v, bool single, char letter)
-{
-	if (first_precision(v, letter))
-		return real_at(buf, cap, v, letter, 0) < 0 ? -1 : 0;
 	double mag = fabs(v);
 	bool fixed = letter == 'f' || letter == 'F';
-	if (!(mag < 0x1p53) || cap < 40)
-		return written(buf, cap, v, single, letter);
 	size_t n = 0;
 	if (__builtin_signbit(v))
 		buf[n++] = '-';
@@ -293,6 +251,55 @@ int vdec(char *buf, size_t cap, double v, bool single, char letter)
 	n += text(buf + n, r, letter, p, x);
 	buf[n] = 0;
 	return p;
+}
+
+// What the integers do not cover, which only a direct caller of vdec()
+// meets (vpr() shows such a value in engineering notation at once, and
+// gives vdec() room for every text): a value of 2^53 or more under e or g,
+// which only reads back within the tolerance as itself, and a buffer too
+// small for the text of some precision up to the one found, which gets
+// that text cut as snprintf cuts it.  Each precision is written in the
+// kit's own digits.
+static int written(char *buf, size_t cap, double v, bool single, char letter)
+{
+	int want = -1;
+	if (fabs(v) < 0x1p53) {
+		char t[48];
+		want = by_integers(t, v, single, letter);
+	}
+	for (int p = 0;; ++p) {
+		if (real_at(buf, cap, v, letter, p) < 0)
+			return -1;
+		if (p == want || p == 10)
+			return p;
+		if (want < 0) {
+			double back = text_to_double(buf);
+			if (single ? to_float(back) == static_cast<float>(v) : back == v)
+				return p;
+		}
+	}
+}
+
+bool first_precision(double v, char letter)
+{
+	double mag = fabs(v);
+	return !isfinite(v) || mag < TOL || ((letter == 'f' || letter == 'F') && !(mag < 0x1p53));
+}
+
+// The smallest precision p from 0 to 9 at which the value, written under
+// "%.p" and the letter and read back, lies strictly within 1e-9 of itself,
+// or 10; the text at that precision is left in buf.  A float only has to
+// read back as the same float.  Each precision is rounded exactly from the
+// binary significand, and the read-back is found from the same integers;
+// strtod is asked only where a read-back leaves the value's binade.
+// Returns -1 when a text does not fit cap.
+int vdec(char *buf, size_t cap, double v, bool single, char letter)
+{
+	if (first_precision(v, letter))
+		return real_at(buf, cap, v, letter, 0) < 0 ? -1 : 0;
+	if (!(fabs(v) < 0x1p53) || cap < 40)
+		return written(buf, cap, v, single, letter);
+	return by_integers(buf, v, single, letter);
 }
 
 } // namespace valio

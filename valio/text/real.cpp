@@ -54,7 +54,7 @@ void plan_real(real_text &t, const directive &d, double v)
 	t.word = nullptr;
 	t.letter = 0;
 	t.x = 0;
-	t.sign = __builtin_signbit(v) ? '-' : d.plus ? '+' : d.space ? ' ' : 0;
+	t.sign = __builtin_signbit(v) ? '-' : d.plus ? '+' : d.space ? ' ' : '\0';
 	size_t body = 3;
 	bool finite = isfinite(v);
 	if (!finite) {
@@ -130,7 +130,7 @@ int real_at(char *buf, size_t cap, double v, char letter, int prec)
 	char whole[TEXT_MAX];
 	text_buffer all(whole, sizeof whole);
 	put_real(all, t, false);
-	if (cap)
+	if (cap && all.ok())
 		b.put(whole, cap - 1);
 	return -1;
 }
