@@ -125,16 +125,22 @@ struct digit_run {
 		}
 	}
 
-	// n digit characters, copied.
+	// n digit characters, copied a group at a time.
 	void copy(const char *s, size_t n) noexcept
 	{
 		while (n) {
-			if (grouped && !room) {
-				*--at = SEPARATOR;
-				room = 3;
+			size_t k = n;
+			if (grouped) {
+				if (!room) {
+					*--at = SEPARATOR;
+					room = 3;
+				}
+				if (k > room)
+					k = room;
+				room -= static_cast<unsigned>(k);
 			}
-			*--at = s[--n];
-			--room;
+			for (size_t i = 0; i < k; ++i)
+				*--at = s[--n];
 		}
 	}
 };

@@ -9,6 +9,7 @@
 
 #include "detail/codes.h"
 #include "digits/decimal.h"
+#include "digits/write.h"
 #include "output/buffer.h"
 
 namespace valio {
@@ -58,7 +59,7 @@ inline size_t bounded_length(const char *s, size_t max)
 
 // Whether printf writes the finite v with an exponent under the letter at
 // p significant digits, known without its digits: always under e and E;
-// under g and G when |v| is at least 10^p (exact as a double up to 10^22)
+// under g and G when |v| is at least 10^p (p up to 19, exact as a double)
 // or, zero aside, below 9e-5, where no rounding reaches 0.0001.  False under
 // f and F and wherever only the digits can tell.
 inline bool exponent_at(double v, char letter, int p)
@@ -68,12 +69,7 @@ inline bool exponent_at(double v, char letter, int p)
 		return false;
 	if ((letter | 0x20) == 'e' || (m > 0 && m < 9e-5))
 		return true;
-	if (p > 22)
-		return false;
-	double ten = 1;
-	for (int i = 0; i < p; ++i)
-		ten *= 10;
-	return m >= ten;
+	return p < 20 && m >= static_cast<double>(powers_of_ten.p[p]);
 }
 
 // Longest specification and unit text, terminator not counted.
@@ -167,6 +163,22 @@ inline padding pad_field(const directive &d, size_t k, bool zeros)
 		return {0, pad, 0};
 	return {pad, 0, 0};
 }
+
+// Appends the blanks of p around room for k characters, which the caller
+// writes there (right to left if need be): where they start, or nullptr
+// when the field does not fit b.
+inline char *put_blanks(text_buffer &b, const padding &p, size_t k)
+{
+	char *s = b.take(p.before + k + p.after);
+	if (!s)
+		return nullptr;
+	for (size_t i = 0; i < p.before; ++i)
+		s[i] = ' ';
+	s += p.before;
+	for (size_t i = 0; i < p.after; ++i)
+		s[k + i] = ' ';
+	return s;
+}
 void put_field(text_buffer &b, const directive &d, const char *s, size_t k);
 
 // A real under a directive with e, E, f, F, g or G, laid out as printf
@@ -199,10 +211,18 @@ void put_real(text_buffer &b, const real_text &t, bool grouped);
 // it as fits with the terminator, as snprintf leaves it.
 int real_at(char *buf, size_t cap, double v, char letter, int prec);
 int vdec(char *buf, size_t cap, double v, bool single, char letter);
+// How close to the value a real's fewest decimals must read back.
+constexpr double FEWEST_TOLERANCE = 1e-9;
+
 // Whether the fewest decimals of v under the letter are 0 before any is
 // tried: v is not finite, lies within the tolerance of 0, or is under f
 // an integer of 2^53 or more, which %.0f writes exactly.
-bool first_precision(double v, char letter);
+inline bool first_precision(double v, char letter)
+{
+	double m = __builtin_fabs(v);
+	return !(m <= __DBL_MAX__) || m < FEWEST_TOLERANCE ||
+	       ((letter | 0x20) == 'f' && !(m < 0x1p53));
+}
 bool put_engineering(text_buffer &b, double v, bool single);
 // The powers of ten as pow(10.0, k) gives them, k from TENS_LO to TENS_HI.
 constexpr int TENS_LO = -32;

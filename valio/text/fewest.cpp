@@ -9,7 +9,7 @@ namespace {
 
 using namespace rounding;
 
-constexpr double TOL = 1e-9;
+constexpr double TOL = FEWEST_TOLERANCE;
 
 // 1: the decimal reads back within the tolerance, 0: it does not, -1: the
 // integers cannot tell, as when the read-back crosses a power of two.
@@ -259,8 +259,8 @@ static int by_integers(char *buf, double v, bool single, char letter)
 // which only reads back within the tolerance as itself, and a buffer too
 // small for the text of some precision up to the one found, which gets
 // that text cut as snprintf cuts it.  Each precision is written in the
-// kit's own digits.
-static int written(char *buf, size_t cap, double v, bool single, char letter)
+// kit's own digits.  Out of line, so that vdec's common way stays short.
+[[gnu::noinline]] static int written(char *buf, size_t cap, double v, bool single, char letter)
 {
 	int want = -1;
 	if (fabs(v) < 0x1p53) {
@@ -278,12 +278,6 @@ static int written(char *buf, size_t cap, double v, bool single, char letter)
 				return p;
 		}
 	}
-}
-
-bool first_precision(double v, char letter)
-{
-	double mag = fabs(v);
-	return !isfinite(v) || mag < TOL || ((letter == 'f' || letter == 'F') && !(mag < 0x1p53));
 }
 
 // The smallest precision p from 0 to 9 at which the value, written under

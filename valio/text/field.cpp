@@ -6,10 +6,9 @@ namespace valio {
 // would under the caller's width and "-" flag.
 void put_field(text_buffer &b, const directive &d, const char *s, size_t k)
 {
-	padding p = pad_field(d, k, false);
-	b.fill(' ', p.before);
-	b.put(s, k);
-	b.fill(' ', p.after);
+	char *w = put_blanks(b, pad_field(d, k, false), k);
+	for (size_t i = 0; w && i < k; ++i)
+		w[i] = s[i];
 }
 
 } // namespace valio

@@ -10,31 +10,33 @@ namespace valio {
 // goes wherever a digit stands to its left, every third place.
 void put_grouped(text_buffer &b, const char *s, size_t k)
 {
-	size_t i = k;
-	while (i > 0 && s[i - 1] != '.')
-		--i;
-	if (i == 0) {
-		i = k;
-		while (i > 0 && !is_digit(s[i - 1]))
-			--i;
+	size_t to = k;
+	while (to > 0 && s[to - 1] != '.')
+		--to;
+	if (to) {
+		--to;
 	} else {
-		--i;
+		to = k;
+		while (to > 0 && !is_digit(s[to - 1]))
+			--to;
 	}
-	size_t from = i;
+	size_t from = to;
 	while (from > 0 && is_digit(s[from - 1]))
 		--from;
-	size_t run = i - from;
+	size_t run = to - from;
 	size_t len = k + digit_run::width(run, true) - run;
 	char *w = b.take(len);
 	if (!w)
 		return;
-	char *tail = w + len - (k - i);
-	for (size_t j = i; j < k; ++j)
-		tail[j - i] = s[j];
-	digit_run r{tail, true};
+	// Right to left, the characters after the run, the run with its
+	// separators, and those before it.
+	char *at = w + len;
+	for (size_t j = k; j > to;)
+		*--at = s[--j];
+	digit_run r{at, true};
 	r.copy(s + from, run);
-	for (size_t j = 0; j < from; ++j)
-		w[j] = s[j];
+	for (size_t j = from; j > 0;)
+		*--r.at = s[--j];
 }
 
 } // namespace valio

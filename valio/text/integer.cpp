@@ -23,21 +23,15 @@ void put_integer(text_buffer &b, const directive &d, const held_value &v)
 	padding p = pad_field(d, (sign ? 1 : 0) + z + nd, !d.hasprec);
 	z += p.zeros;
 	bool group = v.row->group;
-	size_t len = p.before + (sign ? 1 : 0) + digit_run::width(z + nd, group) + p.after;
-	char *s = b.take(len);
+	size_t len = (sign ? 1 : 0) + digit_run::width(z + nd, group);
+	char *s = put_blanks(b, p, len);
 	if (!s)
 		return;
-	char *w = s + len;
-	for (size_t i = 0; i < p.after; ++i)
-		*--w = ' ';
-	digit_run r{w, group};
+	digit_run r{s + len, group};
 	r.number(mag, nd);
 	r.number(0, z);
-	w = r.at;
 	if (sign)
-		*--w = sign;
-	while (w > s)
-		*--w = ' ';
+		*--r.at = sign;
 }
 
 } // namespace valio

@@ -80,13 +80,11 @@ void plan_real(real_text &t, const directive &d, double v)
 void put_real(text_buffer &b, const real_text &t, bool grouped)
 {
 	size_t run = t.zeros + t.lead;
-	size_t len = t.length + digit_run::width(run, grouped) - run;
-	char *s = b.take(len);
+	size_t len = t.length - t.before - t.after + digit_run::width(run, grouped) - run;
+	char *s = put_blanks(b, {t.before, 0, t.after}, len);
 	if (!s)
 		return;
 	char *w = s + len;
-	for (size_t i = 0; i < t.after; ++i)
-		*--w = ' ';
 	if (t.word) {
 		w -= 3;
 		__builtin_memcpy(w, t.word, 3);
@@ -107,8 +105,6 @@ void put_real(text_buffer &b, const real_text &t, bool grouped)
 	}
 	if (t.sign)
 		*--w = t.sign;
-	while (w > s)
-		*--w = ' ';
 }
 
 int real_at(char *buf, size_t cap, double v, char letter, int prec)
