@@ -1,16 +1,12 @@
 // The C library's printf as the reference for every real the kit writes in
 // its own digits: one real under a printf directive, with the "." of the
 // kit whatever LC_NUMERIC is, as the kit had the C library write its reals
-// before it wrote them itself; and the printf directive of a parsed one.
+// before it wrote them itself.
 #ifndef VALIO_PRINTF_REF_H
 #define VALIO_PRINTF_REF_H
 
 #include <math.h>
 #include <stdio.h>
-
-#include <string>
-
-#include "internal/kit.h"
 
 namespace ref {
 
@@ -42,29 +38,6 @@ inline int c_real(char *buf, size_t cap, const char *fmt, double v)
 		*p = p[k];
 	while (*p++);
 	return n - static_cast<int>(k);
-}
-
-// The printf directive of a real's parsed directive: its flags, width,
-// precision and letter, for one double.
-inline std::string directive_of(const valio::directive &d)
-{
-	std::string f = "%";
-	if (d.left)
-		f += '-';
-	if (d.plus)
-		f += '+';
-	if (d.space)
-		f += ' ';
-	if (d.alt)
-		f += '#';
-	if (d.zero)
-		f += '0';
-	if (d.width)
-		f += std::to_string(d.width);
-	if (d.hasprec)
-		f += "." + std::to_string(d.prec);
-	f += d.conv;
-	return f;
 }
 
 } // namespace ref

@@ -57,11 +57,12 @@ inline size_t bounded_length(const char *s, size_t max)
 	return n;
 }
 
-// Whether printf writes the finite v with an exponent under the letter at
-// p significant digits, known without its digits: always under e and E;
-// under g and G when |v| is at least 10^p (p up to 19, exact as a double)
-// or, zero aside, below 9e-5, where no rounding reaches 0.0001.  False under
-// f and F and wherever only the digits can tell.
+// Whether printf writes v with an exponent under the letter at p
+// significant digits, known without its digits: a finite v always under e
+// and E; under g and G when |v| is at least 10^p (p up to 19, exact as a
+// double) or, zero aside, below 9e-5, where no rounding reaches 0.0001.
+// False for a value not finite, under f and F, and wherever only the digits
+// can tell.
 inline bool exponent_at(double v, char letter, int p)
 {
 	double m = __builtin_fabs(v);
@@ -179,6 +180,7 @@ inline char *put_blanks(text_buffer &b, const padding &p, size_t k)
 		s[k + i] = ' ';
 	return s;
 }
+
 void put_field(text_buffer &b, const directive &d, const char *s, size_t k);
 
 // A real under a directive with e, E, f, F, g or G, laid out as printf
