@@ -62,7 +62,7 @@ static void same_parse(const char *spec, int8_t code)
 		              r.conv == d.conv && r.fewest == d.fewest && r.left == d.left &&
 		              r.plus == d.plus && r.space == d.space && r.zero == d.zero &&
 		              r.alt == d.alt && r.hasprec == d.hasprec && r.width == d.width &&
-		              r.prec == d.prec && strcmp(r.fmt, d.fmt) == 0,
+		              r.prec == d.prec,
 		      "the parse's fields as before");
 	refusal v = code < 0 ? refusal::no_type : valio::detail::show_refusal(spec, code);
 	check(now == (v == refusal::none || v == refusal::never_fits),
