@@ -6,6 +6,7 @@
 // dumped under its own name ("vpr/<row>" or "snprintf/<row>"); the texts
 // that both give are listed on standard error, so that a reader can see
 // that the yardstick shows the same value.
+#include <math.h>
 #include <stdint.h>
 #include <stdio.h>
 #include <string.h>
@@ -61,8 +62,17 @@ const row rows[] = {
         {"caller", "%8.3lf 1234.5678", "%8.3lf", "%8.3f", F64, 1234.5678},
         {"caller", "%-10.4lf 2.5", "%-10.4lf", "%-10.4f", F64, 2.5},
         {"caller", "%8d 1234", "%8d", "%8d", I16, 1234},
+        {"caller", "%.3le 12345", "%.3le", "%.3e", F64, 12345},
+        {"caller", "%le 1e-300", "%le", "%e", F64, 1e-300},
+        {"caller", "%lg 1234.5678", "%lg", "%g", F64, 1234.5678},
+        {"caller", "%#.4lg 2.5", "%#.4lg", "%#.4g", F64, 2.5},
+        {"caller", "%.25lf 0.1", "%.25lf", "%.25f", F64, 0.1},
+        {"caller", "%10lf inf", "%10lf", "%10f", F64, INFINITY},
+        {"not finite", "lf -inf", "lf", "%f", F64, -INFINITY},
+        {"not finite", "f nan", "f", "%f", F32, NAN},
         {"huge", "lf 1e100", "lf", "%.0f", F64, 1e100},
         {"huge", "lf 1e300", "lf", "%.0f", F64, 1e300},
+        {"huge", "%lf 1e300", "%lf", "%f", F64, 1e300},
 };
 
 slot make(const row &r)

@@ -5,6 +5,9 @@
 # ratio is above the limit of its class:
 #   integer 1.0   real (f F g G, any decimals) 1.0   engineering 1.0
 #   caller's % specification 1.35   fixed notation of 1e100 and more 1.25
+#   infinity and NaN 1.35 (the fixed cost of a call, about 600
+#   instructions as the integer rows show, is what snprintf spends on
+#   three letters)
 #
 # Usage: bench/vpr_cost.sh [source tree]
 #   The kit is built from the given tree (default: this one), so that two
@@ -46,7 +49,7 @@ awk -F'|' -v runs="$runs" -v report="$report" '
 	$1 == "snprintf" { plain[$3] = $4 / runs }
 	END {
 		limit["integer"] = 1.0; limit["real"] = 1.0; limit["engineering"] = 1.0
-		limit["caller"] = 1.35; limit["huge"] = 1.25
+		limit["caller"] = 1.35; limit["huge"] = 1.25; limit["not finite"] = 1.35
 		printf "%-12s %-22s %9s %9s %6s %5s  %s\n", "class", "value", "vpr", "snprintf",
 			"ratio", "limit", "snprintf text"
 		bad = 0

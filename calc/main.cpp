@@ -1,9 +1,25 @@
 #include <signal.h>
 #include <stdint.h>
 #include <stdio.h>
+#include <unistd.h>
 
 #include "disk.h"
 #include "valio/valio.hpp"
+
+// A complaint is one line on standard error, written to its descriptor in
+// one call.  The stream stderr is a data symbol of the C library, which
+// every run would look up at its start for the sake of these lines alone.
+static int complain(const char *what)
+{
+	char line[64] = "divplate: ";
+	size_t n = 10;
+	while (*what && n < sizeof line - 1)
+		line[n++] = *what++;
+	line[n++] = '\n';
+	ssize_t written = write(STDERR_FILENO, line, n);
+	(void)written; // nothing is left to tell it to
+	return 1;
+}
 
 int main()
 {
@@ -12,6 +28,14 @@ int main()
 #ifdef SIGPIPE
 	signal(SIGPIPE, SIG_IGN);
 #endif
+	// The two streams get fixed buffers of their own, so that the run takes
+	// no heap memory at all, not even for stdio.  Standard output is fully
+	// buffered whatever it is: each question is written out by the kit
+	// before its answer is read, and the rest by the flush below, so a
+	// terminal shows the same as with the line buffering it would get.
+	static char in_buf[BUFSIZ], out_buf[BUFSIZ];
+	setvbuf(stdin, in_buf, _IOFBF, sizeof in_buf);
+	setvbuf(stdout, out_buf, _IOFBF, sizeof out_buf);
 	fputs("DIVISION PLATE CALCULATION\n\n", stdout);
 	int16_t n;
 	double d;
@@ -28,13 +52,11 @@ int main()
 	int bad = disk(n, d, &dia);
 	if (!bad)
 		printf("Disk diameter = %lf\n", dia);
-	if (fflush(stdout) != 0 || ferror(stdout)) {
-		fputs("divplate: cannot write standard output\n", stderr);
-		return 1;
-	}
-	if (bad) {
-		fprintf(stderr, "divplate: %s\n", why[bad]);
-		return 1;
-	}
+	// One thread, and only the stream's error flag is read: the unlocked
+	// test, which the C library's header makes a plain load.
+	if (fflush(stdout) != 0 || ferror_unlocked(stdout))
+		return complain("cannot write standard output");
+	if (bad)
+		return complain(why[bad]);
 	return 0;
 }

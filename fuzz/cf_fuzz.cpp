@@ -1,8 +1,8 @@
 // cf and the classification behind it on arbitrary text, against the
 // classification written step by step; the directive's shared rules
 // against the parser the kit had before them, and the typed front's verdict
-// against the parse; and the directive rebuilt from the text, which must be
-// one safe conversion fitting the code.
+// against the parse; and the directive parsed from the text, which must fit
+// the code.
 #include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -62,7 +62,7 @@ static void same_parse(const char *spec, int8_t code)
 		              r.conv == d.conv && r.fewest == d.fewest && r.left == d.left &&
 		              r.plus == d.plus && r.space == d.space && r.zero == d.zero &&
 		              r.alt == d.alt && r.hasprec == d.hasprec && r.width == d.width &&
-		              r.prec == d.prec && strcmp(r.fmt, d.fmt) == 0,
+		              r.prec == d.prec,
 		      "the parse's fields as before");
 	refusal v = code < 0 ? refusal::no_type : valio::detail::show_refusal(spec, code);
 	check(now == (v == refusal::none || v == refusal::never_fits),
@@ -88,17 +88,6 @@ static void directive(const char *spec, int8_t code)
 	}
 	check(d.width <= 999 && d.prec <= 999, "a width and a precision of three digits at most");
 	check(d.hasprec || d.prec == 0, "a precision only where one is written");
-	size_t n = strnlen(d.fmt, sizeof d.fmt);
-	check(n < sizeof d.fmt, "the directive fits");
-	if (code < 8) {
-		// The kit writes characters, texts and integers itself.
-		check(n == 0, "only a real's directive goes to the C library");
-		return;
-	}
-	check(n >= 2, "a real's directive is rebuilt");
-	check(d.fmt[0] == '%' && !strchr(d.fmt + 1, '%'), "one directive");
-	check(d.fmt[n - 1] == d.conv, "ends with its conversion");
-	check(!strpbrk(d.fmt, "*n$hlLjztq'I"), "one double, the argument passed");
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)

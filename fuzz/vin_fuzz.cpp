@@ -1,13 +1,14 @@
-// vin's conversion of arbitrary line bytes under every code.  Input: one
-// byte choosing the specification, eight bytes of default, then the line
-// bytes.  The destination sits in a block of exactly its width, so that any
-// write beyond it is caught.
+// vin's conversion of arbitrary line bytes under every code, and its
+// question against the piece-by-piece reference.  Input: one byte choosing
+// the specification, eight bytes of default, then the line bytes.  The destination sits in a block
+// of exactly its width, so that any write beyond it is caught.
 #include <math.h>
 #include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 
+#include "ask_ref.h"
 #include "internal/kit.h"
 #include "invariant.h"
 #include "valio.h"
@@ -156,6 +157,54 @@ static void ask(const uint8_t *data, size_t size, const char *spec, double def, 
 	free(copy);
 }
 
+// One question on memory streams, by vfin and by the piece-by-piece
+// reference: the prompt is the bytes up to their first zero, of any length,
+// and the bytes are the input.  Both must write, return, store and leave
+// of the input exactly the same.
+static void question(const uint8_t *data, size_t size, const char *spec, double def, bool unit)
+{
+	static const char unit63[] =
+	        "uuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuu";
+	size_t plen = strnlen(reinterpret_cast<const char *>(data), size);
+	char *prompt = static_cast<char *>(malloc(plen + 1));
+	memcpy(prompt, data, plen);
+	prompt[plen] = 0;
+	// fmemopen cannot read an empty buffer everywhere: one byte, read first.
+	char *bytes = static_cast<char *>(malloc(size + 1));
+	memcpy(bytes + 1, data, size);
+	size_t cap = plen + 4096;
+	struct side {
+		char *out;
+		int result;
+		char dest[64];
+		long rest;
+	} sides[2];
+	for (int i = 0; i < 2; ++i) {
+		side &s = sides[i];
+		s.out = static_cast<char *>(calloc(cap, 1));
+		memset(s.dest, 0x5a, sizeof s.dest);
+		memcpy(s.dest, "abc", 4);
+		FILE *in = fmemopen(bytes, size + 1, "r");
+		FILE *out = fmemopen(s.out, cap, "w");
+		check(in && out, "fmemopen");
+		fgetc(in);
+		s.result = (i ? ask_piece_by_piece : vfin)(in, out, prompt, s.dest, spec, def,
+		                                           unit ? unit63 : "");
+		s.rest = ftell(in);
+		fclose(in);
+		fclose(out);
+	}
+	check(memcmp(sides[0].out, sides[1].out, cap) == 0, "the question as piece by piece");
+	check(sides[0].result == sides[1].result, "the result as piece by piece");
+	check(memcmp(sides[0].dest, sides[1].dest, sizeof sides[0].dest) == 0,
+	      "the value stored as piece by piece");
+	check(sides[0].rest == sides[1].rest, "the input left as piece by piece");
+	free(sides[0].out);
+	free(sides[1].out);
+	free(bytes);
+	free(prompt);
+}
+
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
 	if (!freopen("/dev/null", "w", stdout))
@@ -177,5 +226,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 	scan(reinterpret_cast<const char *>(data), size, code);
 	lines(data, size);
 	ask(data, size, spec, def, unit);
+	question(data, size, spec, def, unit);
 	return 0;
 }

@@ -8,6 +8,7 @@
 #include <stdlib.h>
 
 #include <string>
+#include <vector>
 
 #include "program.h"
 
@@ -85,6 +86,39 @@ TEST(Divplate, Libraries)
 	if (needed.empty() && WIFEXITED(st) && WEXITSTATUS(st) == 127)
 		GTEST_SKIP() << "readelf is not installed";
 	EXPECT_TRUE(needed == "libm.so.6 libc.so.6 " || needed == "libc.so.6 libm.so.6 ") << needed;
+}
+
+// No heap memory in a whole run, stdio's buffers included, whatever the
+// answers and however the run ends: a library preloaded into the program
+// counts every allocation asked of the C library.
+TEST(Divplate, NoHeap)
+{
+#ifndef COUNT_ALLOC_PATH
+	GTEST_SKIP() << "the sanitizers own the allocator";
+#else
+	const std::vector<std::string> env = {std::string("LD_PRELOAD=") + COUNT_ALLOC_PATH};
+	const std::string counted = "allocations: 0\n";
+	const struct {
+		const char *input;
+		const char *stdout_path;
+		std::string err;
+	} runs[] = {
+	        {"12\n\n", "", ""},
+	        {"", "", ""},
+	        {"12\n1e400\n", "", ""},
+	        {"0\n\n", "", "divplate: the number of divisions must not be 0\n"},
+	        {"12\n\n", "/dev/full", "divplate: cannot write standard output\n"},
+	};
+	for (const auto &c : runs) {
+		SCOPED_TRACE(testing::Message() << "input \"" << c.input << "\" " << c.stdout_path);
+		::Run r = run_program(DIVPLATE_PATH, c.input, c.stdout_path, env);
+		EXPECT_EQ(r.err, c.err + counted);
+	}
+	// The count is real: a program on stdio's own buffers takes some.
+	::Run r = run_program(ASK_BOTH_PATH, "\n\n", "", env);
+	EXPECT_EQ(r.err.rfind("allocations: ", 0), 0U) << r.err;
+	EXPECT_NE(r.err, counted);
+#endif
 }
 
 // A locale of its own, compiled into a scratch folder, so that the run

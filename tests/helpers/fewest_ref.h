@@ -11,6 +11,7 @@
 #include <string.h>
 
 #include "internal/kit.h"
+#include "printf_ref.h"
 
 namespace ref {
 
@@ -37,7 +38,7 @@ inline int vdectext(const void *value, bool single, char letter, char *buf, size
 			fmt[3] = '0';
 			fmt[4] = letter;
 		}
-		int n = valio::c_real(buf, cap, fmt, d);
+		int n = c_real(buf, cap, fmt, d);
 		if (n < 0 || static_cast<size_t>(n) >= cap)
 			return -1;
 		*len = static_cast<size_t>(n);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <float.h>
 #include <signal.h>
 #include <stdint.h>
 #include <stdio.h>
@@ -10,7 +11,9 @@
 #include <unistd.h>
 
 #include <string>
+#include <vector>
 
+#include "ask_ref.h"
 #include "console.h"
 #include "stream.h"
 #include "valio/detail/codes.h"
@@ -202,6 +205,162 @@ TEST(Vfin, ResultsThroughMemoryAndPipes)
 				          r.stored);
 		}
 	}
+}
+
+// Output that keeps each write it is given.  Unbuffered, so that every
+// stream call of the kit arrives as one write of its own.
+class Writes {
+public:
+	Writes()
+	{
+		cookie_io_functions_t io{nullptr, take, nullptr, nullptr};
+		f_ = fopencookie(this, "w", io);
+		if (f_)
+			setvbuf(f_, nullptr, _IONBF, 0);
+	}
+	~Writes()
+	{
+		if (f_)
+			fclose(f_);
+	}
+	FILE *f() const { return f_; }
+	const std::vector<std::string> &got() const { return got_; }
+	std::string all() const
+	{
+		std::string s;
+		for (const std::string &w : got_)
+			s += w;
+		return s;
+	}
+
+	Writes(const Writes &) = delete;
+	Writes &operator=(const Writes &) = delete;
+
+private:
+	static ssize_t take(void *self, const char *buf, size_t size)
+	{
+		static_cast<Writes *>(self)->got_.emplace_back(buf, size);
+		return static_cast<ssize_t>(size);
+	}
+	FILE *f_;
+	std::vector<std::string> got_;
+};
+
+// The widest text a value takes in a question: -DBL_MAX in fixed notation
+// with ten decimals and its separators, then 57 characters of literal text.
+const std::string widest_spec = std::string("%.10lf").append(57, '#');
+
+TEST(Vfin, QuestionInOneWrite)
+{
+	// Every piece of the question reaches the stream in one call, before
+	// the answer is read, for a prompt of up to 128 characters whatever the
+	// value and the unit.
+	const std::string unit63(63, 'u'), p128(128, 'p');
+	struct Row {
+		std::string prompt;
+		const char *spec;
+		double def;
+		std::string unit;
+		std::string question;
+	};
+	char text[1024];
+	double big = -DBL_MAX;
+	ASSERT_GT(vfmt(text, sizeof text, "", &big, widest_spec.c_str()), 460);
+	const Row rows[] = {
+	        {"Number of divisions", "d", 14, "", "Number of divisions [14] ? "},
+	        {"Length", "lf", 2.5, "mm", "Length [2.5 mm] ? "},
+	        {"", "c", 65, "", " [A] ? "},
+	        {"Q", "d\n", 14, "mm", "Q [14\n mm] ? "},
+	        {p128, widest_spec.c_str(), -DBL_MAX, unit63,
+	         p128 + " [" + text + " " + unit63 + "] ? "},
+	};
+	for (const Row &r : rows) {
+		SCOPED_TRACE(r.question);
+		Writes out;
+		ASSERT_NE(out.f(), nullptr);
+		Source in("12\n", Source::memory);
+		valio::value_slot v;
+		vfin(in.f(), out.f(), r.prompt.c_str(), &v, r.spec, r.def, r.unit.c_str());
+		ASSERT_EQ(out.got().size(), 1U) << out.all();
+		EXPECT_EQ(out.got()[0], r.question);
+	}
+	// A text's question too.
+	Writes out;
+	Source in("xyz\n", Source::memory);
+	char name[40] = "plate";
+	vfin(in.f(), out.f(), p128.c_str(), name, "s", 0, "");
+	ASSERT_EQ(out.got().size(), 1U);
+	EXPECT_EQ(out.got()[0], p128 + " [plate] ? ");
+	EXPECT_STREQ(name, "xyz");
+}
+
+// One question asked by vfin and by the piece-by-piece reference, each on
+// streams of its own: the bytes written, the result, the bytes stored and
+// what is left of the input must all be the same.
+void same_as_piece_by_piece(const std::string &prompt, const char *spec, double def,
+                            const char *unit, const std::string &input, const char *text)
+{
+	struct Side {
+		Sink out;
+		int result = 0;
+		alignas(8) char dest[2048];
+		std::string rest;
+	};
+	Side kit, ref;
+	for (Side *s : {&kit, &ref}) {
+		memset(s->dest, 0x5a, sizeof s->dest);
+		if (text)
+			memcpy(s->dest, text, strlen(text) + 1);
+		Source in(input, Source::memory);
+		s->result = (s == &kit ? vfin : ask_piece_by_piece)(
+		        in.f(), s->out.f(), prompt.c_str(), s->dest, spec, def, unit);
+		s->rest = in.rest();
+	}
+	EXPECT_EQ(kit.out.text(), ref.out.text());
+	EXPECT_EQ(kit.result, ref.result);
+	EXPECT_EQ(memcmp(kit.dest, ref.dest, sizeof kit.dest), 0);
+	EXPECT_EQ(kit.rest, ref.rest);
+}
+
+TEST(Vfin, SameAsPieceByPiece)
+{
+	// Prompts on both sides of what the question's buffer holds at once
+	// (128 characters with room for the widest value, 196 with room for
+	// any, 839 in all), values from the shortest to the widest, units up
+	// to one beyond the longest, and every kind of refusal.
+	std::vector<std::string> prompts = {"", "Q", "Number of divisions", "100% [sure]"};
+	for (size_t n : {127, 128, 129, 196, 197, 198, 838, 839, 840, 2000})
+		prompts.push_back(std::string(n, 'p'));
+	const std::string spec64 = std::string("d").append(63, ' ');
+	const char *const specs[] = {"c",           "s",           "hd",    "hu",
+	                             "d",           "u",           "ld",    "lu",
+	                             "f",           "lf",          "le",    "lg",
+	                             "F",           "d\n",         "x",     "",
+	                             "%999d",       "%8.3lf mm\n", "%-6d|", widest_spec.c_str(),
+	                             spec64.c_str()};
+	const double defs[] = {0, 14, -2.9, 65, 1.5e-7, 1e300, -DBL_MAX};
+	const std::string unit63(63, 'u'), unit64(64, 'u');
+	const char *const units[] = {"", "mm", unit63.c_str(), unit64.c_str()};
+	const std::string forty(40, '7');
+	const std::string inputs[] = {"12\nnext\n", "\n", "", forty + "\nnext\n", "2.5"};
+	const std::string long_text(1000, 't');
+	for (const std::string &p : prompts)
+		for (const char *spec : specs)
+			for (double def : defs)
+				for (const char *unit : units)
+					for (const std::string &in : inputs) {
+						SCOPED_TRACE(testing::Message()
+						             << p.size() << " [" << spec << "] "
+						             << def << " [" << unit << "] [" << in
+						             << "]");
+						bool text = valio::detail::code_of(spec) == 1;
+						same_as_piece_by_piece(p, spec, def, unit, in,
+						                       text ? "abc" : nullptr);
+						if (text)
+							same_as_piece_by_piece(p, spec, def, unit,
+							                       in,
+							                       long_text.c_str());
+					}
 }
 
 TEST(Vfin, ReadFailureIsTheEndOfInput)

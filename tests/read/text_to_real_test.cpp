@@ -1,6 +1,6 @@
-// Number texts to reals: the kit's own conversion of the common texts and
-// its way round the locale for the others give exactly what the C library
-// gives under the "C" locale, bit for bit.
+// Number texts to reals: the kit's own conversion gives exactly what the C
+// library gives under the "C" locale, bit for bit, for the short texts of
+// every day as for the edges of the ranges.
 #include <gtest/gtest.h>
 
 #include <math.h>

@@ -115,8 +115,7 @@ struct Verdicts {
 		if (r.pre != d.pre || static_cast<size_t>(r.post - s) != d.post ||
 		    r.conv != d.conv || r.fewest != d.fewest || r.left != d.left ||
 		    r.plus != d.plus || r.space != d.space || r.zero != d.zero || r.alt != d.alt ||
-		    r.hasprec != d.hasprec || r.width != d.width || r.prec != d.prec ||
-		    strcmp(r.fmt, d.fmt) != 0)
+		    r.hasprec != d.hasprec || r.width != d.width || r.prec != d.prec)
 			fail(spec, "the parse's fields changed");
 	}
 

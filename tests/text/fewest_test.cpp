@@ -150,7 +150,7 @@ TEST(Fewest, FixedAtAPrecision)
 				char want[400], got[400], fmt[8];
 				snprintf(fmt, sizeof fmt, "%%.%d%c", prec, l);
 				int n = snprintf(want, sizeof want, fmt, v);
-				int m = valio::fixed_digits(got, sizeof got, v, l, prec);
+				int m = valio::real_at(got, sizeof got, v, l, prec);
 				if (n >= static_cast<int>(sizeof want)
 				            ? m != -1
 				            : m != n || strcmp(got, want) != 0) {

@@ -9,6 +9,7 @@
 #include <stdint.h>
 
 #include "digits/u128.h"
+#include "digits/write.h"
 
 namespace valio::rounding {
 
@@ -167,24 +168,15 @@ inline dec roundat(const form &f, int s)
 
 inline size_t digits(char *o, uint64_t x)
 {
-	char t[20];
-	size_t n = 0;
-	do {
-		t[n++] = static_cast<char>('0' + x % 10);
-		x /= 10;
-	} while (x);
-	for (size_t i = 0; i < n; ++i)
-		o[i] = t[n - 1 - i];
+	size_t n = count_digits(x);
+	put_digits(o + n, x, n);
 	return n;
 }
 
 // x in exactly w digits, zeros in front.
 inline void padded(char *o, uint64_t x, size_t w)
 {
-	for (size_t i = w; i > 0; --i) {
-		o[i - 1] = static_cast<char>('0' + x % 10);
-		x /= 10;
-	}
+	put_digits(o + w, x, w);
 }
 
 // f: the integer part, and p decimals after a point when p > 0.

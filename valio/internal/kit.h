@@ -9,6 +9,8 @@
 
 #include "detail/codes.h"
 #include "detail/directive.h"
+#include "digits/decimal.h"
+#include "digits/write.h"
 #include "output/buffer.h"
 
 namespace valio {
@@ -35,18 +37,20 @@ inline bool contains(const char *s, size_t n, char c)
 	return false;
 }
 
-// Whether printf writes the finite v with an exponent under the letter at
-// every precision from 0 to 10: always under e and E; under g and G when
-// |v| is 10^10 or more (ten significant digits at most) or, zero aside,
-// below 9e-5 (no rounding reaches 0.0001).
-inline bool always_exponent(double v, char letter)
+// Whether printf writes v with an exponent under the letter at p
+// significant digits, known without its digits: a finite v always under e
+// and E; under g and G when |v| is at least 10^p (p up to 19, exact as a
+// double) or, zero aside, below 9e-5, where no rounding reaches 0.0001.
+// False for a value not finite, under f and F, and wherever only the digits
+// can tell.
+inline bool exponent_at(double v, char letter, int p)
 {
 	double m = __builtin_fabs(v);
-	if (letter == 'e' || letter == 'E')
-		return m <= __DBL_MAX__;
-	if (letter == 'g' || letter == 'G')
-		return (m >= 1e10 && m <= __DBL_MAX__) || (m > 0 && m < 9e-5);
-	return false;
+	if (!(m <= __DBL_MAX__) || (letter | 0x20) == 'f')
+		return false;
+	if ((letter | 0x20) == 'e' || (m > 0 && m < 9e-5))
+		return true;
+	return p < 20 && m >= static_cast<double>(powers_of_ten.p[p]);
 }
 
 // Storage for one value of any code but 1.
@@ -99,20 +103,94 @@ inline void store_value(void *dest, const code_row &w, int64_t i, double r)
 	}
 }
 
-// The directive that shows a value: the fields the rules read, and for a
-// real shown under a "%" directive the directive that the C library gets.
-struct directive : directive_fields {
-	char fmt[24]; // a real's directive for the C library (unused when fewest)
-};
+// The directive that shows a value: the fields the shared rules read.
+struct directive : directive_fields {};
 
 bool parse_directive(const char *spec, int8_t code, directive *d);
 void put_literal(text_buffer &b, const char *s, size_t n);
 void put_grouped(text_buffer &b, const char *s, size_t k);
 void put_integer(text_buffer &b, const directive &d, const held_value &v);
+
+// What a caller's width adds to k characters, as printf pads a field: the
+// blanks go after them under "-", else the zeros of "0" after the sign
+// where the conversion allows them (not after a precision of an integer,
+// nor for a real that is not finite), else the blanks before them.  The one
+// place where a field is padded; inline, since every value has a field.
+struct padding {
+	size_t before, zeros, after;
+};
+
+inline padding pad_field(const directive &d, size_t k, bool zeros)
+{
+	size_t pad = d.width > k ? d.width - k : 0;
+	if (d.left)
+		return {0, 0, pad};
+	if (zeros && d.zero)
+		return {0, pad, 0};
+	return {pad, 0, 0};
+}
+
+// Appends the blanks of p around room for k characters, which the caller
+// writes there (right to left if need be): where they start, or nullptr
+// when the field does not fit b.
+inline char *put_blanks(text_buffer &b, const padding &p, size_t k)
+{
+	char *s = b.take(p.before + k + p.after);
+	if (!s)
+		return nullptr;
+	for (size_t i = 0; i < p.before; ++i)
+		s[i] = ' ';
+	s += p.before;
+	for (size_t i = 0; i < p.after; ++i)
+		s[k + i] = ' ';
+	return s;
+}
+
 void put_field(text_buffer &b, const directive &d, const char *s, size_t k);
+
+// A real under a directive with e, E, f, F, g or G, laid out as printf
+// lays it out (its exact digits, the sign, the point, the exponent, the
+// zeros and blanks of the field) before a character is written, so that
+// its length and whether it holds an exponent are known first.  A value
+// that is not finite is inf or nan (INF, NAN under E, F, G), with the sign
+// of its bit, never padded with zeros.
+struct real_text {
+	exact::decimal dec;
+	const char *word; // "inf" or "nan" in its case for a value not finite
+	char sign;        // '-', '+', ' ' or none
+	char letter;      // 'e' or 'E' in the exponent form, else none
+	bool point;
+	int x;         // the exponent
+	int first;     // the place of the first digit before the point
+	size_t lead;   // digits before the point
+	size_t frac;   // digits after it
+	size_t before; // blanks before the sign
+	size_t zeros;  // zeros after the sign
+	size_t after;  // blanks after the number
+	size_t length; // the whole text, separators not counted
+};
+void plan_real(real_text &t, const directive &d, double v);
+// Appends the planned text, with separators in the digits and zeros before
+// the point when grouped.
+void put_real(text_buffer &b, const real_text &t, bool grouped);
+// v as printf writes it under "%.<prec>" and the letter, prec at most 99,
+// into buf: its length, or -1 when it does not fit cap, and then as much of
+// it as fits with the terminator, as snprintf leaves it.
+int real_at(char *buf, size_t cap, double v, char letter, int prec);
 int vdec(char *buf, size_t cap, double v, bool single, char letter);
+// How close to the value a real's fewest decimals must read back.
+constexpr double FEWEST_TOLERANCE = 1e-9;
+
+// Whether the fewest decimals of v under the letter are 0 before any is
+// tried: v is not finite, lies within the tolerance of 0, or is under f
+// an integer of 2^53 or more, which %.0f writes exactly.
+inline bool first_precision(double v, char letter)
+{
+	double m = __builtin_fabs(v);
+	return !(m <= __DBL_MAX__) || m < FEWEST_TOLERANCE ||
+	       ((letter | 0x20) == 'f' && !(m < 0x1p53));
+}
 bool put_engineering(text_buffer &b, double v, bool single);
-int fixed_digits(char *buf, size_t cap, double v, char letter, int prec);
 // The engineering notation's tables (digits/tens.cpp): the powers of ten it
 // scales by, as doubles from 10^TENS_LO to 10^TENS_HI (from 10^0 to 10^22
 // they are exact) and beyond those with a 64-bit significand, sig * 2^exp;
@@ -133,10 +211,34 @@ int ten_exponent(double x);
 // The mantissa from 1 to below 1000 (a float's value when single) and the
 // power of ten, a multiple of three, of a positive finite magnitude.
 double eng_settle(double mag, bool single, int *exp);
-// Text to real and one real to text, in the kit's "." convention.
+// A number's text as a decimal: the one reader of numbers for reals, shared
+// by a line's scan and the text to real conversion.  Significant digits
+// beyond KEEP_DIGITS only tell, through sticky, that the value lies above
+// the digits kept: 768 digits are the most that a halfway point between two
+// doubles has, so the rest cannot move a rounding.
+constexpr uint16_t KEEP_DIGITS = 800;
+struct decimal {
+	bool neg;
+	bool sticky;            // nonzero digits dropped after the kept ones
+	uint16_t n;             // significant digits kept, no zero at either end
+	int32_t exp;            // power of ten of the last kept digit, saturated
+	uint8_t d[KEEP_DIGITS]; // the digits, 0 to 9, most significant first
+};
+// Reads the number at the start of the len characters at s in the kit's
+// convention: an optional sign, digits with an optional "." and digits (one
+// digit at least), an optional exponent of e or E, an optional sign and
+// digits.  No blank, no hexadecimal, inf or nan, no locale.  Gives the
+// number of characters read, 0 when s holds no number; d then holds a zero
+// with the sign read, if any.
+size_t read_number(const char *s, size_t len, decimal *d);
+// The decimal rounded once to the nearest double or float, ties to even,
+// in integer arithmetic alone: the same bits on every target.  Overflow
+// gives an infinity, underflow a zero, both with the decimal's sign.
+double decimal_to_double(const decimal &d);
+float decimal_to_float(const decimal &d);
+// Text to real, in the kit's "." convention.
 double text_to_double(const char *s);
 float text_to_float(const char *s);
-int c_real(char *buf, size_t cap, const char *fmt, double v);
 int text_of(char *buf, size_t cap, const void *value, const char *spec, int8_t code);
 int line_of(char *buf, size_t cap, const void *value, const char *spec, int8_t code);
 int8_t report_code(FILE *out, const char *spec);

@@ -5,6 +5,40 @@
 #include "output/stream.h"
 #include "valio.h"
 
+namespace valio {
+namespace {
+
+// A question is gathered and handed to the stream in one call: the prompt,
+// " [", the default's text, a blank and the unit when there is one, "] ? ".
+// The buffer holds a prompt of up to PROMPT_ROOM characters, the longest
+// text of a value and the longest unit; a longer prompt goes out ahead of
+// the rest.
+constexpr size_t PROMPT_ROOM = 128;
+constexpr size_t QUESTION_CAP = PROMPT_ROOM + 2 + (TEXT_MAX + 1) + 1 + SPEC_MAX + 4;
+using question = gathered_out<QUESTION_CAP>;
+
+// The refusal: what is gathered of the question, "cf ERROR" when the
+// specification names no type, and the error line.
+int refuse(question &q, FILE *out, const char *spec)
+{
+	q.send();
+	report_code(out, spec);
+	fputs("VIN ERROR\n", out);
+	return VALIO_REFUSED;
+}
+
+// The question goes out and is on the screen before the line is read.
+size_t answer(question &q, FILE *in, FILE *out, char *line, line_state *state)
+{
+	q.put("] ? ", 4);
+	q.send();
+	fflush(out);
+	return read_line(in, line, LINE_CAP, state);
+}
+
+} // namespace
+} // namespace valio
+
 // The result for a read that gave no value, the default being stored:
 // VALIO_END when input ended before any character; VALIO_INVALID for a
 // line too long, or one that holds more than blanks (only a number's line
@@ -33,46 +67,38 @@ int vfin(FILE *in, FILE *out, const char *prompt, void *value, const char *spec,
 	using namespace valio;
 	if (!in || !out)
 		return VALIO_REFUSED;
-	stream_out o(out);
-	o.puts(prompt ? prompt : "");
-	o.put(" [", 2);
-	int8_t code = report_code(out, spec);
+	question q(out);
+	q.puts(prompt ? prompt : "");
+	q.put(" [", 2);
+	int8_t code = code_of(spec);
 	if (!unit)
 		unit = "";
 	const code_row *row = row_of(code);
-	if (!row || !value || too_long(spec) || too_long(unit)) {
-		fputs("VIN ERROR\n", out);
-		return VALIO_REFUSED;
-	}
+	if (!row || !value || too_long(spec) || too_long(unit))
+		return refuse(q, out, spec);
 	char line[LINE_CAP];
 	line_state state = line_state::line;
 	if (row->kind == value_kind::text) {
-		o.puts(static_cast<const char *>(value));
-		o.put("] ? ", 4);
-		fflush(out);
-		size_t n = read_line(in, line, sizeof line, &state);
+		char *text = static_cast<char *>(value);
+		q.puts(text);
+		size_t n = answer(q, in, out, line, &state);
 		if (!n)
 			return no_value(state, line, n);
-		memcpy(value, line, n + 1);
+		memcpy(text, line, n + 1);
 		return VALIO_READ;
 	}
 
 	value_slot tmp;
 	default_value(&tmp, code, def);
-	char text[TEXT_MAX + 1];
-	int len = line_of(text, sizeof text, &tmp, spec, code);
-	if (len < 0) {
-		fputs("VIN ERROR\n", out);
-		return VALIO_REFUSED;
-	}
-	o.put(text, static_cast<size_t>(len));
+	int len = line_of(q.room(TEXT_MAX + 1), TEXT_MAX + 1, &tmp, spec, code);
+	if (len < 0)
+		return refuse(q, out, spec);
+	q.add(static_cast<size_t>(len));
 	if (*unit) {
-		o.put(" ", 1);
-		o.puts(unit);
+		q.put(" ", 1);
+		q.puts(unit);
 	}
-	o.put("] ? ", 4);
-	fflush(out);
-	size_t n = read_line(in, line, sizeof line, &state);
+	size_t n = answer(q, in, out, line, &state);
 	if (scan_line(line, n, value, code))
 		return VALIO_READ;
 	default_value(value, code, def);

@@ -32,6 +32,18 @@ struct text_buffer {
 		return false;
 	}
 
+	// k characters more, to be written in place (right to left if need
+	// be), or nullptr when they do not fit.
+	char *take(size_t k) noexcept
+	{
+		if (!room(k))
+			return nullptr;
+		char *s = p + n;
+		n += k;
+		p[n] = 0;
+		return s;
+	}
+
 	void put(char c) noexcept
 	{
 		if (room(1)) {

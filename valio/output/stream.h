@@ -29,6 +29,61 @@ struct stream_out {
 	void puts(const char *s) noexcept { put(s, bounded_length(s, static_cast<size_t>(-1))); }
 };
 
+// The pieces of one message gathered in a buffer of N bytes and handed to
+// the stream in one call, so that a message costs one stream call however
+// many pieces it has.  A piece that does not fit sends what is gathered
+// first, so the bytes reach the stream in the order they were put, as they
+// would piece by piece.
+template <size_t N> struct gathered_out {
+	stream_out o;
+	size_t k = 0; // bytes gathered
+	char buf[N];
+
+	explicit gathered_out(FILE *stream) noexcept : o(stream) {}
+
+	// A piece of at most N bytes.
+	void put(const char *s, size_t n) noexcept
+	{
+		if (n > N - k)
+			send();
+		for (size_t i = 0; i < n; ++i)
+			buf[k + i] = s[i];
+		k += n;
+	}
+
+	// A zero-terminated text, measured as it is copied.
+	void puts(const char *s) noexcept
+	{
+		for (;;) {
+			char *p = buf + k, *end = buf + N;
+			while (p != end && *s)
+				*p++ = *s++;
+			k = static_cast<size_t>(p - buf);
+			if (!*s)
+				return;
+			send();
+		}
+	}
+
+	// Room for n bytes (n <= N) after what is gathered, for a text that is
+	// written there in place and then kept with add().
+	char *room(size_t n) noexcept
+	{
+		if (n > N - k)
+			send();
+		return buf + k;
+	}
+
+	void add(size_t n) noexcept { k += n; }
+
+	void send() noexcept
+	{
+		if (k)
+			o.put(buf, k);
+		k = 0;
+	}
+};
+
 } // namespace valio
 
 #endif

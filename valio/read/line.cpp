@@ -21,7 +21,9 @@ size_t read_line(FILE *in, char *buf, size_t cap, line_state *state)
 		else
 			over = true;
 	}
-	bool failed = c == EOF && ferror(in);
+	// Only a line cut short needs the error indicator: with no character
+	// read the line is empty either way.
+	bool failed = c == EOF && any && ferror(in);
 	if (state)
 		*state = c == EOF && !any  ? line_state::ended
 		         : over && !failed ? line_state::too_long

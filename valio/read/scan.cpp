@@ -1,45 +1,101 @@
-#include <string.h>
-
 #include "internal/kit.h"
 
 namespace valio {
 
-// The rest of a real after its whole digits [first, s): an optional point
-// with digits and an optional exponent; the checked text from num is then
-// converted and stored.  Kept out of line, so that an integer's line does
-// not pay for the text buffer of a real's.
-[[gnu::noinline]] static bool real(const char *num, const char *first, const char *s,
-                                   const char *end, void *dest, const code_row &w)
+// Exponents and digit positions are held to this magnitude, far beyond any
+// real's range, so that no count can overflow however long the text.
+constexpr int32_t FAR = 100000000;
+
+// The digits of a run from p to end into d's digits, n of them so far, as
+// long as there is room; a later nonzero digit sets the sticky flag.  Gives
+// the end of the run; dropped counts the digits that found no room.
+static const char *take_digits(const char *p, const char *end, decimal *d, uint16_t &n,
+                               size_t &dropped)
 {
-	size_t whole = static_cast<size_t>(s - first);
-	size_t frac = 0;
-	if (s < end && *s == '.') {
-		const char *f = ++s;
-		while (s < end && is_digit(*s))
-			++s;
-		frac = static_cast<size_t>(s - f);
+	for (; p < end && is_digit(*p); ++p) {
+		if (n < KEEP_DIGITS) {
+			d->d[n++] = static_cast<uint8_t>(*p - '0');
+		} else {
+			d->sticky |= *p != '0';
+			++dropped;
+		}
 	}
-	if (!whole && !frac)
-		return false;
-	if (s < end && (*s == 'e' || *s == 'E')) {
-		const char *e = s + 1;
+	return p;
+}
+
+static int32_t held(size_t count)
+{
+	return count < static_cast<size_t>(FAR) ? static_cast<int32_t>(count) : FAR;
+}
+
+size_t read_number(const char *s, size_t len, decimal *d)
+{
+	const char *p = s, *end = s + len;
+	d->neg = p < end && *p == '-';
+	if (p < end && (*p == '-' || *p == '+'))
+		++p;
+	d->sticky = false;
+	d->n = 0;
+	d->exp = 0;
+	const char *first = p;
+	// The whole part: zeros in front tell nothing, the digits beyond the
+	// kept ones each raise the exponent by one.
+	while (p < end && *p == '0')
+		++p;
+	uint16_t n = 0;
+	size_t dropped = 0;
+	p = take_digits(p, end, d, n, dropped);
+	bool any = p != first;
+	int32_t exp = held(dropped);
+	if (p < end && *p == '.') {
+		const char *f = ++p;
+		// The fraction: zeros before the first significant digit, then
+		// each digit kept lowers the exponent by one.
+		if (n == 0) {
+			while (p < end && *p == '0')
+				++p;
+			exp = -held(static_cast<size_t>(p - f));
+		}
+		uint16_t before = n;
+		size_t more = 0;
+		p = take_digits(p, end, d, n, more);
+		exp -= n - before;
+		any |= p != f;
+	}
+	if (!any)
+		return 0;
+	while (n && d->d[n - 1] == 0) {
+		--n;
+		++exp;
+	}
+	d->n = n;
+	if (p < end && (*p == 'e' || *p == 'E')) {
+		const char *e = p + 1;
+		bool minus = e < end && *e == '-';
 		if (e < end && (*e == '-' || *e == '+'))
 			++e;
 		if (e < end && is_digit(*e)) {
-			while (e < end && is_digit(*e))
-				++e;
-			s = e;
+			int32_t x = 0;
+			for (; e < end && is_digit(*e); ++e)
+				if (x < FAR)
+					x = x * 10 + (*e - '0');
+			exp += minus ? -x : x;
+			p = e;
 		}
 	}
-	// Only the checked text reaches the conversion, so it cannot take a
-	// hexadecimal number, inf or nan on its own.
-	char text[LINE_CAP];
-	size_t n = static_cast<size_t>(s - num);
-	if (n >= sizeof text)
+	d->exp = exp;
+	return static_cast<size_t>(p - s);
+}
+
+// A real's number, read and rounded once, straight from its digits.  Kept
+// out of line, so that an integer's line does not pay for the digits of a
+// real's.
+[[gnu::noinline]] static bool real(const char *s, size_t len, void *dest, const code_row &w)
+{
+	decimal d;
+	if (!read_number(s, len, &d))
 		return false;
-	memcpy(text, num, n);
-	text[n] = 0;
-	store_value(dest, w, 0, w.size == 4 ? text_to_float(text) : text_to_double(text));
+	store_value(dest, w, 0, w.size == 4 ? decimal_to_float(d) : decimal_to_double(d));
 	return true;
 }
 
@@ -63,24 +119,19 @@ bool scan_line(const char *line, size_t len, void *dest, int8_t code)
 	}
 	while (s < end && is_blank(*s))
 		++s;
-	const char *num = s;
+	if (w.kind == value_kind::real)
+		return real(s, static_cast<size_t>(end - s), dest, w);
 	bool neg = s < end && *s == '-';
 	if (s < end && (*s == '-' || *s == '+'))
 		++s;
 	const char *first = s;
-	if (w.kind == value_kind::integer) {
-		uint64_t u = 0; // wraps, keeping the low bits
-		for (; s < end && is_digit(*s); ++s)
-			u = u * 10 + static_cast<uint64_t>(*s - '0');
-		if (s == first)
-			return false;
-		store_value(dest, w, static_cast<int64_t>(neg ? 0 - u : u), 0);
-		return true;
-	}
-	while (s < end && is_digit(*s))
-		++s;
-
-	return real(num, first, s, end, dest, w);
+	uint64_t u = 0; // wraps, keeping the low bits
+	for (; s < end && is_digit(*s); ++s)
+		u = u * 10 + static_cast<uint64_t>(*s - '0');
+	if (s == first)
+		return false;
+	store_value(dest, w, static_cast<int64_t>(neg ? 0 - u : u), 0);
+	return true;
 }
 
 } // namespace valio

@@ -1,180 +1,253 @@
-#include <stdlib.h>
-
+#include "digits/u128.h"
 #include "internal/kit.h"
+#include "read/powers_of_five.h"
 
 namespace valio {
 
 namespace {
 
-// Significant digits kept: more than the 767 that can decide how a decimal
-// rounds to a double, so a longer text rounds as if it were kept whole.
-constexpr size_t keep = 800;
-// Exponents are held to this magnitude, far beyond any real's range.
-constexpr long long far = 1000000;
+using namespace fives;
+using wide::u128;
 
-// The number at the start of s in the kit's convention (an optional sign,
-// digits with an optional "." and digits, an optional exponent), rewritten
-// with no point at all: the digits as a whole number and a power of ten.
-// The C library reads such a text alike in every locale, and it stands for
-// the same decimal value, so the conversion rounds exactly as before.
-void plain(const char *s, char *t)
+// A binary format: significand bits after the leading one, the exponent of
+// the last bit of a subnormal, the largest binary exponent, and the powers
+// of ten of a leading digit beyond which every decimal overflows
+// (10^(most + 1) is past the largest finite value and its half gap) or
+// rounds to zero (10^(least) is below half the smallest subnormal).
+struct format {
+	int mant, tiny, top, least, most;
+};
+constexpr format binary64 = {52, -1074, 1023, -324, 308};
+constexpr format binary32 = {23, -149, 127, -46, 38};
+
+// An unsigned integer of up to LIMBS 32-bit limbs, least significant first,
+// for the exact comparison of a decimal with a halfway point.  The two
+// sides lie within a factor of two of each other and the larger is at most
+// (2^54) 5^1123 (the most digits at the smallest exponent), or 10^800 (the
+// most digits), so 2,816 bits hold them.
+constexpr int LIMBS = 88;
+struct big {
+	uint32_t w[LIMBS];
+	int n;
+};
+
+void set(big &x, uint64_t v)
 {
-	size_t n = 0, sig = 0;
-	long long exp = 0;
-	bool sticky = false;
-	if (*s == '-' || *s == '+')
-		t[n++] = *s++;
-	const char *first = s;
-	bool point = false;
-	for (;; ++s) {
-		if (*s == '.' && !point) {
-			point = true;
-			continue;
-		}
-		if (!is_digit(*s))
-			break;
-		if (sig == 0 && *s == '0') {
-			if (point && exp > -far)
-				--exp;
-			continue;
-		}
-		if (sig < keep) {
-			t[n++] = *s;
-			++sig;
-			if (point)
-				--exp;
-		} else {
-			sticky |= *s != '0';
-			if (!point && exp < far)
-				++exp;
-		}
-	}
-	bool any = s != first && !(s == first + 1 && point);
-	if (any && (*s == 'e' || *s == 'E')) {
-		const char *e = s + 1;
-		bool neg = *e == '-';
-		if (*e == '-' || *e == '+')
-			++e;
-		if (is_digit(*e)) {
-			long long x = 0;
-			for (; is_digit(*e); ++e)
-				if (x < far)
-					x = x * 10 + (*e - '0');
-			exp += neg ? -x : x;
-		}
-	}
-	if (sticky) {
-		// Anything beyond the kept digits only has to move the value off a
-		// halfway point, which one more nonzero digit does.
-		t[n++] = '1';
-		--exp;
-	}
-	if (sig == 0) {
-		t[n++] = '0';
-		exp = 0;
-	}
-	if (exp != 0) {
-		t[n++] = 'e';
-		if (exp < 0) {
-			t[n++] = '-';
-			exp = -exp;
-		}
-		if (exp > 2 * far)
-			exp = 2 * far;
-		char d[8];
-		size_t k = 0;
-		do
-			d[k++] = static_cast<char>('0' + exp % 10);
-		while ((exp /= 10) != 0);
-		while (k)
-			t[n++] = d[--k];
-	}
-	t[n] = 0;
+	x.n = 0;
+	for (; v; v >>= 32)
+		x.w[x.n++] = static_cast<uint32_t>(v);
 }
 
-// Sign, digits, a sticky digit, "e", exponent sign and digits, terminator.
-constexpr size_t cap = 1 + keep + 1 + 2 + 8 + 1;
-
-// The powers of ten that a double holds exactly; up to 1e10 a float does.
-constexpr double exact[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                            1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-
-// The common number texts, those of at most 19 significant digits that
-// make an integer m and a power of ten k such that m and 10^|k| are both
-// exact in the type: the value is then m * 10^k or m / 10^-k, one correctly
-// rounded operation, as the C library would round the text itself.  No
-// locale plays any part.  False for any other text.
-template <class T> bool fast(const char *s, T *out)
+// x = x * m + a.
+void mul_add(big &x, uint32_t m, uint32_t a)
 {
-	constexpr uint64_t most = sizeof(T) == 4 ? uint64_t{1} << 24 : uint64_t{1} << 53;
-	constexpr int reach = sizeof(T) == 4 ? 10 : 22;
-	bool neg = *s == '-';
-	if (*s == '-' || *s == '+')
-		++s;
-	uint64_t m = 0;
-	int digits = 0, k = 0;
-	bool any = false, point = false;
-	for (;; ++s) {
-		if (*s == '.' && !point) {
-			point = true;
-			continue;
-		}
-		if (!is_digit(*s))
-			break;
-		any = true;
-		if (m || *s != '0') {
-			if (++digits > 19)
-				return false;
-			m = m * 10 + static_cast<uint64_t>(*s - '0');
-		}
-		k -= point;
+	uint64_t carry = a;
+	for (int i = 0; i < x.n; ++i) {
+		uint64_t t = static_cast<uint64_t>(x.w[i]) * m + carry;
+		x.w[i] = static_cast<uint32_t>(t);
+		carry = t >> 32;
 	}
-	if (!any)
-		return false;
-	if (*s == 'e' || *s == 'E') {
-		const char *e = s + 1;
-		bool minus = *e == '-';
-		if (*e == '-' || *e == '+')
-			++e;
-		int x = 0;
-		for (; is_digit(*e); ++e)
-			if (x < 1000)
-				x = x * 10 + (*e - '0');
-		k += minus ? -x : x;
-	}
-	if (m > most || k > reach || k < -reach)
-		return false;
-	T v = static_cast<T>(m);
-	T p = static_cast<T>(exact[k < 0 ? -k : k]);
-	v = k < 0 ? v / p : v * p;
-	*out = neg ? -v : v;
-	return true;
+	if (carry)
+		x.w[x.n++] = static_cast<uint32_t>(carry);
 }
 
-// Any other text: rewritten without a point, for the C library's reader.
-template <class T> T slow(const char *s, T (*read)(const char *, char **))
+void mul_pow5(big &x, int k)
 {
-	char t[cap];
-	plain(s, t);
-	return read(t, nullptr);
+	constexpr uint32_t p5[14] = {1,       5,        25,        125,       625,
+	                             3125,    15625,    78125,     390625,    1953125,
+	                             9765625, 48828125, 244140625, 1220703125};
+	for (; k > 0; k -= 13)
+		mul_add(x, p5[k < 13 ? k : 13], 0);
+}
+
+void shift_left(big &x, int s)
+{
+	if (x.n == 0)
+		return;
+	int limbs = s / 32, bits = s % 32;
+	if (bits) {
+		uint32_t carry = 0;
+		for (int i = 0; i < x.n; ++i) {
+			uint32_t t = x.w[i];
+			x.w[i] = (t << bits) | carry;
+			carry = t >> (32 - bits);
+		}
+		if (carry)
+			x.w[x.n++] = carry;
+	}
+	if (limbs) {
+		for (int i = x.n - 1; i >= 0; --i)
+			x.w[i + limbs] = x.w[i];
+		for (int i = 0; i < limbs; ++i)
+			x.w[i] = 0;
+		x.n += limbs;
+	}
+}
+
+int compare(const big &a, const big &b)
+{
+	if (a.n != b.n)
+		return a.n < b.n ? -1 : 1;
+	for (int i = a.n - 1; i >= 0; --i)
+		if (a.w[i] != b.w[i])
+			return a.w[i] < b.w[i] ? -1 : 1;
+	return 0;
+}
+
+// Whether the decimal rounds up from c 2^e to (c + 1) 2^e, when it lies so
+// near the halfway point between them, (2c + 1) 2^(e - 1), that only the
+// exact comparison of the two tells.  Ties go to the even one.
+bool above_half(const decimal &d, uint64_t c, int e)
+{
+	big m, h;
+	set(m, 0);
+	for (int i = 0; i < d.n;) {
+		uint32_t chunk = 0, scale = 1;
+		for (int k = 0; k < 9 && i < d.n; ++k, ++i) {
+			chunk = chunk * 10 + d.d[i];
+			scale *= 10;
+		}
+		mul_add(m, scale, chunk);
+	}
+	set(h, 2 * c + 1);
+	// m 10^exp against h 2^(e - 1), powers of five and of two moved to
+	// the side where they are whole.
+	int s = e - 1 - d.exp;
+	if (d.exp >= 0)
+		mul_pow5(m, d.exp);
+	else
+		mul_pow5(h, -d.exp);
+	if (s >= 0)
+		shift_left(h, s);
+	else
+		shift_left(m, -s);
+	int order = compare(m, h);
+	if (order == 0)
+		return d.sticky || (c & 1);
+	return order > 0;
+}
+
+// The bits of the decimal's magnitude in the format: the nearest value,
+// ties to even.
+template <format f> uint64_t round_decimal(const decimal &d)
+{
+	uint64_t inf = static_cast<uint64_t>(2 * f.top + 1) << f.mant;
+	if (d.n == 0)
+		return 0;
+	int lead = d.exp + d.n - 1; // the power of ten of the first digit
+	if (lead < f.least)
+		return 0;
+	if (lead > f.most)
+		return inf;
+	// The first 19 digits as w, and w 10^q, within a unit of w when digits
+	// follow: the value lies in [w, w + 1) 10^q.
+	int k = d.n < 19 ? d.n : 19;
+	uint64_t w = 0;
+	for (int i = 0; i < k; ++i)
+		w = w * 10 + d.d[i];
+	int q = lead - k + 1;
+	bool cut = d.n > k;
+	if (q >= 0 && lead < 15) {
+		// A whole number below 10^15, the common answer: when it has no
+		// more bits than the significand, it is its own value, unrounded.
+		uint64_t v = w;
+		for (int i = 0; i < q; ++i)
+			v *= 10;
+		if (v >> (f.mant + 1) == 0) {
+			int b = 63 - __builtin_clzll(v);
+			return static_cast<uint64_t>(b - f.tiny - f.mant + 1) << f.mant |
+			       ((v << (f.mant - b)) & ((uint64_t{1} << f.mant) - 1));
+		}
+	}
+
+	// w 5^q as the 192-bit product of w, moved up to its top bit, with
+	// 5^q to 128 bits; its first 126 bits as z, the value is z 2^x.  As
+	// the power is rounded down and the product cut, the value in units of
+	// z lies in [z, z + span), span 2 when w holds every digit.  A cut w is
+	// at least 10^18, so lz is at most 4 and span at most 2^66 + 3, far
+	// below the gap of 2^72 units or more.
+	int lz = __builtin_clzll(w);
+	uint64_t wn = w << lz;
+	const wide_power &p = powers[q - FIVES_LO];
+	u128 z = (wide::mul(wn, p.hi) + (wide::mul(wn, p.lo) >> 64)) >> 2;
+	uint64_t zh = static_cast<uint64_t>(z >> 64), zl = static_cast<uint64_t>(z);
+	int x = q + five_log(q) - 61 - lz;
+	uint64_t span_hi = 0, span_lo = 2;
+	if (cut) {
+		span_lo = 3;
+		if (lz >= 2)
+			span_hi = uint64_t{1} << (lz - 2);
+		else
+			span_lo += uint64_t{1} << (lz + 62);
+	}
+
+	// z lies in [2^124, 2^126): its top bit gives the binary exponent and
+	// so the exponent e of the last bit kept, bit g of z.
+	int top = 124 + static_cast<int>(zh >> 61) + x;
+	if (top > f.top)
+		return inf;
+	int e = top - f.mant < f.tiny ? f.tiny : top - f.mant;
+	int g = e - x;
+	if (g >= 128)
+		return 0; // z and its span stay below half the smallest subnormal
+	// c the bits kept, r the rest against half a unit of c, in words: g is
+	// 72 or more, so c and half lie in the high word.
+	int gh = g - 64;
+	uint64_t c = zh >> gh;
+	uint64_t rh = zh & ((uint64_t{1} << gh) - 1), half = uint64_t{1} << (gh - 1);
+	uint64_t sl = zl + span_lo;
+	uint64_t sh = rh + span_hi + (sl < zl);
+	bool up = rh > half || (rh == half && zl != 0);
+	bool down = sh < half || (sh == half && sl == 0);
+	if (up || (!down && above_half(d, c, e)))
+		++c;
+	if (c >> (f.mant + 1)) {
+		c >>= 1;
+		++e;
+	}
+	if (e + f.mant > f.top)
+		return inf;
+	if (c >> f.mant)
+		return static_cast<uint64_t>(e - f.tiny + 1) << f.mant |
+		       (c & ((uint64_t{1} << f.mant) - 1));
+	return c; // a subnormal
 }
 
 } // namespace
 
+double decimal_to_double(const decimal &d)
+{
+	uint64_t bits = round_decimal<binary64>(d) | static_cast<uint64_t>(d.neg) << 63;
+	double v;
+	__builtin_memcpy(&v, &bits, sizeof v);
+	return v;
+}
+
+float decimal_to_float(const decimal &d)
+{
+	uint32_t bits = static_cast<uint32_t>(round_decimal<binary32>(d)) |
+	                static_cast<uint32_t>(d.neg) << 31;
+	float v;
+	__builtin_memcpy(&v, &bits, sizeof v);
+	return v;
+}
+
 // Text to real.  Every conversion of a number text into a real in the kit
 // goes through these two, so that they read the kit's "." whatever
 // LC_NUMERIC the program has set.  A text that holds no number in the kit's
-// convention gives zero.
+// convention gives zero, with the sign it starts with.
 double text_to_double(const char *s)
 {
-	double v;
-	return fast(s, &v) ? v : slow(s, strtod);
+	decimal d;
+	read_number(s, bounded_length(s, SIZE_MAX), &d);
+	return decimal_to_double(d);
 }
 
 float text_to_float(const char *s)
 {
-	float v;
-	return fast(s, &v) ? v : slow(s, strtof);
+	decimal d;
+	read_number(s, bounded_length(s, SIZE_MAX), &d);
+	return decimal_to_float(d);
 }
 
 } // namespace valio

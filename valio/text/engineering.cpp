@@ -1,4 +1,5 @@
 #include "digits/u128.h"
+#include "digits/write.h"
 #include "internal/kit.h"
 
 namespace valio {
@@ -149,20 +150,12 @@ bool put_engineering(text_buffer &b, double v, bool single)
 		return false;
 	}
 	put_grouped(b, t, bounded_length(t, sizeof t));
-	char e[8] = {' ', 'E'};
-	size_t n = 2;
-	if (exp < 0)
-		e[n++] = '-';
-	unsigned u = static_cast<unsigned>(exp < 0 ? -exp : exp);
-	char d[4];
-	size_t k = 0;
-	do {
-		d[k++] = static_cast<char>('0' + u % 10);
-		u /= 10;
-	} while (u);
-	while (k)
-		e[n++] = d[--k];
-	b.put(e, n);
+	char e[24]; // room for any int, though an exponent has 3 digits at most
+	char *x = put_exponent(e + sizeof e, exp, false, 1);
+	*--x = 'E';
+	*--x = ' ';
+	size_t n = static_cast<size_t>(e + sizeof e - x);
+	b.put(x, n);
 	return b.ok();
 }
 

@@ -9,7 +9,7 @@ namespace {
 
 using namespace rounding;
 
-constexpr double TOL = 1e-9;
+constexpr double TOL = FEWEST_TOLERANCE;
 
 // The tolerance as integers: TOL_SIG * 2^TOL_EXP.
 constexpr uint64_t TOL_BITS = __builtin_bit_cast(uint64_t, TOL);
@@ -88,15 +88,11 @@ bool within(double v, bool single, double back)
 // The e-style exponent as printf writes it: a sign and two digits or more.
 size_t exponent(char *o, char letter, int x)
 {
+	size_t nd = count_digits(static_cast<uint32_t>(x < 0 ? -x : x));
+	size_t n = 2 + (nd > 2 ? nd : 2);
 	o[0] = letter;
-	o[1] = x < 0 ? '-' : '+';
-	unsigned u = static_cast<unsigned>(x < 0 ? -x : x);
-	if (u < 10) {
-		o[2] = '0';
-		o[3] = static_cast<char>('0' + u);
-		return 4;
-	}
-	return 2 + digits(o + 2, u);
+	put_exponent(o + n, x, true, 2);
+	return n;
 }
 
 // The first sig significant digits of the decimal of r, for e and g: the
@@ -186,30 +182,6 @@ bool atleast(const form &f, int k)
 	return mul(f.m, P10[-k]) >= (u128{1} << f.j);
 }
 
-// The precision search of the C library's way, for what the integers do
-// not cover: each precision written and read back.
-int search(char *buf, size_t cap, double v, bool single, char letter)
-{
-	char fmt[8] = {'%', '.', '0', letter, 0};
-	for (int p = 0; p <= 10; ++p) {
-		if (p < 10) {
-			fmt[2] = static_cast<char>('0' + p);
-		} else {
-			fmt[2] = '1';
-			fmt[3] = '0';
-			fmt[4] = letter;
-		}
-		int n = c_real(buf, cap, fmt, v);
-		if (n < 0 || static_cast<size_t>(n) >= cap)
-			return -1;
-		if (!isfinite(v) || p == 10)
-			return p;
-		if (within(v, single, text_to_double(buf)))
-			return p;
-	}
-	return 10;
-}
-
 // floor(log10 |v|), exactly, for 1e-9 <= |v| < 2^53.
 int tenfloor(const form &f)
 {
@@ -258,39 +230,15 @@ bool passes(const form &f, const dec &r, char letter, int p, int x)
 
 } // namespace
 
-// The smallest precision p from 0 to 9 at which the value, written under
-// "%.p" and the letter and read back, lies strictly within 1e-9 of itself,
-// or 10; the text at that precision is left in buf.  A float only has to
-// read back as the same float.  Each precision is rounded exactly from the
-// binary significand, and the read-back is found from the same integers;
-// strtod is asked only where a read-back leaves the value's binade.
-// Returns -1 when a text does not fit cap.
-int vdec(char *buf, size_t cap, double v, bool single, char letter)
+// The fewest decimals of a finite v below 2^53 and not within the
+// tolerance of 0, their text left in buf, which has room for 40 characters.
+static int by_integers(char *buf, double v, bool single, char letter)
 {
 	double mag = fabs(v);
 	bool fixed = letter == 'f' || letter == 'F';
-	if (!(mag < 0x1p53) || cap < 40) {
-		if (!fixed || !isfinite(v) || cap < 40)
-			return search(buf, cap, v, single, letter);
-		// A huge value is an integer, which %.0f writes exactly.
-		char fmt[] = {'%', '.', '0', letter, 0};
-		int n = c_real(buf, cap, fmt, v);
-		return n < 0 || static_cast<size_t>(n) >= cap ? -1 : 0;
-	}
 	size_t n = 0;
 	if (__builtin_signbit(v))
 		buf[n++] = '-';
-	if (mag < TOL) {
-		// Within the tolerance of zero: the first precision passes.
-		if (fixed) {
-			buf[n++] = '0';
-			buf[n] = 0;
-			return 0;
-		}
-		char fmt[] = {'%', '.', '0', letter, 0};
-		int k = c_real(buf, cap, fmt, v);
-		return k < 0 || static_cast<size_t>(k) >= cap ? -1 : 0;
-	}
 	form f = integers(v, single);
 	int x0 = fixed ? 0 : tenfloor(f);
 	bool g = letter == 'g' || letter == 'G';
@@ -327,6 +275,49 @@ int vdec(char *buf, size_t cap, double v, bool single, char letter)
 	n += text(buf + n, r, letter, p, x);
 	buf[n] = 0;
 	return p;
+}
+
+// What the integers do not cover, which only a direct caller of vdec()
+// meets (vpr() shows such a value in engineering notation at once, and
+// gives vdec() room for every text): a value of 2^53 or more under e or g,
+// which only reads back within the tolerance as itself, and a buffer too
+// small for the text of some precision up to the one found, which gets
+// that text cut as snprintf cuts it.  Each precision is written in the
+// kit's own digits.  Out of line, so that vdec's common way stays short.
+[[gnu::noinline]] static int written(char *buf, size_t cap, double v, bool single, char letter)
+{
+	int want = -1;
+	if (fabs(v) < 0x1p53) {
+		char t[48];
+		want = by_integers(t, v, single, letter);
+	}
+	for (int p = 0;; ++p) {
+		if (real_at(buf, cap, v, letter, p) < 0)
+			return -1;
+		if (p == want || p == 10)
+			return p;
+		if (want < 0) {
+			double back = text_to_double(buf);
+			if (single ? to_float(back) == static_cast<float>(v) : back == v)
+				return p;
+		}
+	}
+}
+
+// The smallest precision p from 0 to 9 at which the value, written under
+// "%.p" and the letter and read back, lies strictly within 1e-9 of itself,
+// or 10; the text at that precision is left in buf.  A float only has to
+// read back as the same float.  Each precision is rounded exactly from the
+// binary significand, and the read-back is found from the same integers;
+// strtod is asked only where a read-back leaves the value's binade.
+// Returns -1 when a text does not fit cap.
+int vdec(char *buf, size_t cap, double v, bool single, char letter)
+{
+	if (first_precision(v, letter))
+		return real_at(buf, cap, v, letter, 0) < 0 ? -1 : 0;
+	if (!(fabs(v) < 0x1p53) || cap < 40)
+		return written(buf, cap, v, single, letter);
+	return by_integers(buf, v, single, letter);
 }
 
 } // namespace valio

@@ -6,12 +6,9 @@ namespace valio {
 // would under the caller's width and "-" flag.
 void put_field(text_buffer &b, const directive &d, const char *s, size_t k)
 {
-	size_t pad = d.width > k ? d.width - k : 0;
-	if (!d.left)
-		b.fill(' ', pad);
-	b.put(s, k);
-	if (d.left)
-		b.fill(' ', pad);
+	char *w = put_blanks(b, pad_field(d, k, false), k);
+	for (size_t i = 0; w && i < k; ++i)
+		w[i] = s[i];
 }
 
 } // namespace valio

@@ -13,91 +13,72 @@ static bool exponent(const char *t, size_t n)
 	return false;
 }
 
-// A real under the caller's directive with f or F, written by the kit: the
-// digits at the caller's precision (6 when none is given), then the sign,
-// the point of "#", the zeros of "0" and the width as printf places them.
-// Returns the length, which may reach cap when the text does not fit, or
-// -1 for a text that the C library is to write: a value that is not finite
-// or is 2^53 or more, or a precision above 19.
-static long fixed(char *t, size_t cap, const directive &d, double v)
+// Whether the caller's directive writes v with an exponent, in fewer
+// characters than the value text holds, whatever its digits: with a field
+// narrower than the value text and at most 631 digits after the point (a
+// sign, one digit, the point and e+308 take 8 more).
+static bool exponent_fits(const directive &d, double v)
 {
 	int prec = d.hasprec ? d.prec : 6;
-	if ((d.conv != 'f' && d.conv != 'F') || !(fabs(v) < 0x1p53) || prec > 19)
-		return -1;
-	char num[48];
-	int k = fixed_digits(num, sizeof num, v, d.conv, prec);
-	if (k <= 0)
-		return -1;
-	const char *digits = num;
-	size_t nd = static_cast<size_t>(k);
-	char sign = d.plus ? '+' : d.space ? ' ' : '\0';
-	if (*digits == '-') {
-		sign = '-';
-		++digits;
-		--nd;
-	}
-	bool point = d.alt && prec == 0;
-	size_t body = (sign ? 1 : 0) + nd + (point ? 1 : 0);
-	size_t pad = d.width > body ? d.width - body : 0;
-	if (body + pad >= cap)
-		return static_cast<long>(body + pad);
-	char *w = t;
-	bool zeros = d.zero && !d.left;
-	if (!d.left && !zeros)
-		for (size_t i = 0; i < pad; ++i)
-			*w++ = ' ';
-	if (sign)
-		*w++ = sign;
-	if (zeros)
-		for (size_t i = 0; i < pad; ++i)
-			*w++ = '0';
-	for (size_t i = 0; i < nd; ++i)
-		*w++ = digits[i];
-	if (point)
-		*w++ = '.';
-	if (d.left)
-		for (size_t i = 0; i < pad; ++i)
-			*w++ = ' ';
-	*w = 0;
-	return w - t;
+	bool g = (d.conv | 0x20) == 'g';
+	int sig = g ? (prec ? prec : 1) : prec + 1;
+	return d.width < TEXT_MAX && sig - 1 <= 631 && exponent_at(v, d.conv, sig);
 }
 
-// A real's number: under a specification without "%" with the fewest
-// decimals, else under the caller's directive; a text that comes out with
-// an exponent is shown in engineering notation instead, where the caller's
-// width and precision give way.  Grouped as it is copied into b.
-static void real(text_buffer &b, const directive &d, const held_value &v)
+// A real under the caller's directive.  A text with an exponent is shown in
+// engineering notation instead, where the caller's width and precision give
+// way, so it is not written; where its length is not certain without its
+// digits, it is planned first, and refused when too long for the value
+// text.  Grouped as it is written into b.
+static void directed(text_buffer &b, const directive &d, const held_value &v)
 {
 	bool single = v.row->size == 4;
-	char t[TEXT_MAX];
-	size_t n = 0;
-	if (d.fewest) {
-		// A value that comes out with an exponent at every precision goes
-		// straight to engineering notation, which finds its own decimals.
-		if (always_exponent(v.r, d.conv)) {
-			put_engineering(b, v.r, single);
-			return;
-		}
-		if (vdec(t, sizeof t, v.r, single, d.conv) < 0) {
-			b.over = true;
-			return;
-		}
-		n = bounded_length(t, sizeof t);
-	} else {
-		long k = fixed(t, sizeof t, d, v.r);
-		if (k < 0)
-			k = c_real(t, sizeof t, d.fmt, v.r);
-		if (k < 0 || static_cast<size_t>(k) >= sizeof t) {
-			b.over = true;
-			return;
-		}
-		n = static_cast<size_t>(k);
-	}
-	if (isfinite(v.r) && exponent(t, n)) {
+	if (exponent_fits(d, v.r)) {
 		put_engineering(b, v.r, single);
 		return;
 	}
-	put_grouped(b, t, n);
+	real_text r;
+	plan_real(r, d, v.r);
+	if (r.length >= TEXT_MAX)
+		b.over = true;
+	else if (r.letter)
+		put_engineering(b, v.r, single);
+	else
+		put_real(b, r, true);
+}
+
+// A real under a specification without "%", with the fewest decimals; a
+// text that comes out with an exponent is shown in engineering notation
+// instead.  Grouped as it is copied into b.
+static void fewest(text_buffer &b, const directive &d, const held_value &v)
+{
+	bool single = v.row->size == 4;
+	// A value that comes out with an exponent at every precision, 0 to 10,
+	// goes straight to engineering notation, which finds its own decimals.
+	if (exponent_at(v.r, d.conv, 10)) {
+		put_engineering(b, v.r, single);
+		return;
+	}
+	if (first_precision(v.r, d.conv)) {
+		// Written straight into b, grouped as its digits are written.
+		directive z{};
+		z.conv = d.conv;
+		z.hasprec = true;
+		real_text r;
+		plan_real(r, z, v.r);
+		put_real(b, r, true);
+		return;
+	}
+	char t[TEXT_MAX];
+	if (vdec(t, sizeof t, v.r, single, d.conv) < 0) {
+		b.over = true;
+		return;
+	}
+	size_t n = bounded_length(t, sizeof t);
+	if (isfinite(v.r) && exponent(t, n))
+		put_engineering(b, v.r, single);
+	else
+		put_grouped(b, t, n);
 }
 
 // Writes the value as vpr() shows it into buf: the literal text before the
@@ -121,8 +102,7 @@ int text_of(char *buf, size_t cap, const void *value, const char *spec, int8_t c
 		// blanks of a field that stand before it are written.
 		char c = static_cast<char>(v.i);
 		if (!c) {
-			if (!d.left && d.width > 1)
-				b.fill(' ', d.width - 1U);
+			b.fill(' ', pad_field(d, 1, false).before);
 			return b.ok() ? static_cast<int>(b.n) : -1;
 		}
 		put_field(b, d, &c, 1);
@@ -132,7 +112,7 @@ int text_of(char *buf, size_t cap, const void *value, const char *spec, int8_t c
 		put_field(b, d, v.s, bounded_length(v.s, d.hasprec ? d.prec : cap));
 		break;
 	case value_kind::integer: put_integer(b, d, v); break;
-	case value_kind::real: real(b, d, v); break;
+	case value_kind::real: d.fewest ? fewest(b, d, v) : directed(b, d, v); break;
 	}
 	put_literal(b, spec + d.post, bounded_length(spec + d.post, SPEC_MAX));
 	return b.ok() ? static_cast<int>(b.n) : -1;

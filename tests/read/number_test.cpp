@@ -1,0 +1,273 @@
+// The one reader of a number's text and the exact conversion into a double
+// or a float: what the reader keeps of a text, the table of powers of five
+// entry by entry, and the bits of every conversion against the routines the
+// kit had before (tests/helpers/read_ref.h) and the C library's strtod and
+// strtof, over texts of every kind, a line's scan included.
+#include <gtest/gtest.h>
+
+#include <float.h>
+#include <stdint.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "internal/kit.h"
+#include "number_texts.h"
+#include "read/powers_of_five.h"
+#include "read_ref.h"
+
+namespace {
+
+// The reference rounds once only where the floating-point expressions of
+// its common texts are evaluated in their own type.
+constexpr bool REF_ROUNDS_ONCE = FLT_EVAL_METHOD == 0;
+
+TEST(ReadNumber, WhatAReaderKeeps)
+{
+	struct Row {
+		const char *text;
+		size_t read;
+		bool neg;
+		const char *digits;
+		int32_t exp;
+	};
+	const Row rows[] = {
+	        {"", 0, false, "", 0},
+	        {"-", 0, true, "", 0},
+	        {"+.", 0, false, "", 0},
+	        {"-.e5", 0, true, "", 0},
+	        {" 1", 0, false, "", 0}, // no blank before the number
+	        {"x1", 0, false, "", 0},
+	        {"12abc", 2, false, "12", 0},
+	        {"-0.0500e-3", 10, true, "5", -5},
+	        {"0", 1, false, "", 0},
+	        {"-000.000", 8, true, "", 0},
+	        {"007", 3, false, "7", 0},
+	        {"1200", 4, false, "12", 2},
+	        {"5.", 2, false, "5", 0},
+	        {".25", 3, false, "25", -2},
+	        {"1.2.3", 3, false, "12", -1},
+	        {"1e", 1, false, "1", 0},
+	        {"1e+", 1, false, "1", 0},
+	        {"1E-x", 1, false, "1", 0},
+	        {"1.5E+2x", 6, false, "15", 1},
+	        {"2e0003", 6, false, "2", 3},
+	        {"0e99", 4, false, "", 0},
+	        {"0x10", 1, false, "", 0},
+	        {"inf", 0, false, "", 0},
+	        {"1,5", 1, false, "1", 0},
+	};
+	for (const Row &r : rows) {
+		SCOPED_TRACE(r.text);
+		valio::decimal d;
+		EXPECT_EQ(valio::read_number(r.text, strlen(r.text), &d), r.read);
+		EXPECT_EQ(d.neg, r.neg);
+		std::string got;
+		for (int i = 0; i < d.n; ++i)
+			got += static_cast<char>('0' + d.d[i]);
+		EXPECT_EQ(got, r.digits);
+		if (d.n) {
+			EXPECT_EQ(d.exp, r.exp);
+		}
+		EXPECT_FALSE(d.sticky);
+	}
+}
+
+TEST(ReadNumber, StopsAtTheGivenLength)
+{
+	valio::decimal d;
+	EXPECT_EQ(valio::read_number("2.5e3", 4, &d), 3u);
+	EXPECT_EQ(valio::read_number("-7", 1, &d), 0u);
+	EXPECT_EQ(valio::read_number("1e55", 3, &d), 3u);
+	EXPECT_EQ(d.exp, 5);
+}
+
+TEST(ReadNumber, KeepsTheDigitsThatDecideAndASticky)
+{
+	valio::decimal d;
+	// 800 digits kept; the zeros after them tell nothing, a later nonzero
+	// digit sets the sticky flag.
+	std::string t = "1" + std::string(798, '0') + "2" + std::string(50, '0');
+	ASSERT_EQ(valio::read_number(t.c_str(), t.size(), &d), t.size());
+	EXPECT_EQ(d.n, 800);
+	EXPECT_EQ(d.exp, 50);
+	EXPECT_FALSE(d.sticky);
+	t += "3.5";
+	ASSERT_EQ(valio::read_number(t.c_str(), t.size(), &d), t.size());
+	EXPECT_EQ(d.n, 800);
+	EXPECT_EQ(d.exp, 51);
+	EXPECT_TRUE(d.sticky);
+	// Zeros in front, however many, only move the exponent.
+	t = "0." + std::string(5000, '0') + "3e5002";
+	ASSERT_EQ(valio::read_number(t.c_str(), t.size(), &d), t.size());
+	EXPECT_EQ(d.n, 1);
+	EXPECT_EQ(d.exp, 1);
+	// An exponent far beyond any range is held, not wrapped.
+	t = "1e99999999999999999999";
+	valio::read_number(t.c_str(), t.size(), &d);
+	EXPECT_GT(d.exp, 100000000);
+	t = "1e-99999999999999999999";
+	valio::read_number(t.c_str(), t.size(), &d);
+	EXPECT_LT(d.exp, -100000000);
+}
+
+// v against 5^q 2^s, both sides scaled to whole numbers: -1, 0 or 1.
+int order(nt::big v, int q, int s)
+{
+	nt::big x(1);
+	if (q >= 0)
+		x.pow5(q);
+	else
+		v.pow5(-q);
+	if (s >= 0)
+		x.shl(s);
+	else
+		v.shl(-s);
+	return cmp(v, x);
+}
+
+nt::big wide(uint64_t hi, uint64_t lo)
+{
+	return nt::big(hi).shl(64).add(lo);
+}
+
+// Each entry of the table is 5^q scaled by 2^(127 - five_log(q)) and rounded
+// down, with its top bit set (so five_log is right too); a wrong entry is
+// printed as it should be.
+TEST(PowersOfFive, EveryEntryExact)
+{
+	using namespace valio::fives;
+	for (int q = FIVES_LO; q <= FIVES_HI; ++q) {
+		SCOPED_TRACE(q);
+		const wide_power &p = powers[q - FIVES_LO];
+		int s = 127 - five_log(q);
+		nt::big entry = wide(p.hi, p.lo), next = entry;
+		next.add(1);
+		EXPECT_EQ(entry.bits(), 128u);
+		if (order(entry, q, s) > 0 || order(next, q, s) <= 0) {
+			// The right entry, bit by bit from the top.
+			uint64_t hi = 0, lo = 0;
+			for (int b = 127; b >= 0; --b) {
+				uint64_t h = hi | (b >= 64 ? uint64_t{1} << (b - 64) : 0);
+				uint64_t l = lo | (b < 64 ? uint64_t{1} << b : 0);
+				if (order(wide(h, l), q, s) <= 0) {
+					hi = h;
+					lo = l;
+				}
+			}
+			char line[80];
+			snprintf(line, sizeof line, "{0x%016llx, 0x%016llx}, // %d",
+			         static_cast<unsigned long long>(hi),
+			         static_cast<unsigned long long>(lo), q);
+			ADD_FAILURE() << "the entry should be " << line;
+		}
+	}
+}
+
+bool same_bits(double a, double b)
+{
+	return memcmp(&a, &b, sizeof a) == 0;
+}
+
+bool same_bits(float a, float b)
+{
+	return memcmp(&a, &b, sizeof a) == 0;
+}
+
+// One text through the kit's conversion, against the reference and the C
+// library; false on the first difference, which is reported.
+bool agrees(const std::string &t)
+{
+	const char *s = t.c_str();
+	double d = valio::text_to_double(s);
+	float f = valio::text_to_float(s);
+	bool ok = true;
+	if (REF_ROUNDS_ONCE) {
+		double rd = ref::text_to_double(s);
+		float rf = ref::text_to_float(s);
+		EXPECT_TRUE(same_bits(d, rd)) << t << ": " << d << " against the reference " << rd;
+		EXPECT_TRUE(same_bits(f, rf)) << t << ": " << f << " against the reference " << rf;
+		ok = same_bits(d, rd) && same_bits(f, rf);
+	}
+	// The C library skips blanks and reads hexadecimal, inf and nan: it is
+	// given the number that the kit's reader finds.
+	valio::decimal dec;
+	if (size_t n = valio::read_number(s, t.size(), &dec)) {
+		std::string number = t.substr(0, n);
+		double sd = strtod(number.c_str(), nullptr);
+		float sf = strtof(number.c_str(), nullptr);
+		EXPECT_TRUE(same_bits(d, sd)) << t << ": " << d << " against strtod " << sd;
+		EXPECT_TRUE(same_bits(f, sf)) << t << ": " << f << " against strtof " << sf;
+		ok = ok && same_bits(d, sd) && same_bits(f, sf);
+	}
+	return ok;
+}
+
+TEST(TextToReal, Edges)
+{
+	for (const std::string &t : nt::edge_texts())
+		agrees(t);
+}
+
+TEST(TextToReal, RandomTexts)
+{
+	std::mt19937_64 rng(20261222);
+	for (int i = 0; i < 100000; ++i)
+		if (!agrees(nt::random_text(rng)))
+			return;
+}
+
+TEST(TextToReal, HalfwayPoints)
+{
+	std::mt19937_64 rng(7);
+	std::vector<std::string> texts;
+	for (int i = 0; i < 4000; ++i) {
+		texts.clear();
+		nt::halfway(rng, texts, i % 2);
+		for (const std::string &t : texts)
+			if (!agrees(t))
+				return;
+	}
+}
+
+// A line's scan under every code, against the scan the kit had: the same
+// verdict and the same bytes stored.
+TEST(ScanLine, AgainstTheReference)
+{
+	std::mt19937_64 rng(99);
+	const char alphabet[] = "0123456789.eE+- \t9x";
+	std::vector<std::string> lines = {"",      " ",     "-",   "+",    ".",
+	                                  "-.",    "1e",    "1e+", "1.e3", "\t-0.5e-3x",
+	                                  "  +.5", "1.2.3", "e5",  "007",  "-1.4767970131"};
+	for (int i = 0; i < 100000; ++i) {
+		std::string l;
+		size_t n = rng() % 40;
+		if (rng() % 2) {
+			for (size_t k = 0; k < n; ++k)
+				l += alphabet[rng() % (sizeof alphabet - 1)];
+		} else {
+			l = nt::random_text(rng).substr(0, n);
+		}
+		lines.push_back(l);
+	}
+	for (const std::string &l : lines) {
+		for (int8_t code = 0; code <= 9; ++code) {
+			if (code >= 8 && !REF_ROUNDS_ONCE)
+				continue;
+			unsigned char got[8], want[8];
+			memset(got, 0xa5, sizeof got);
+			memset(want, 0xa5, sizeof want);
+			bool ok = valio::scan_line(l.data(), l.size(), got, code);
+			bool wok = ref::scan_line(l.data(), l.size(), want, code);
+			ASSERT_TRUE(ok == wok && memcmp(got, want, sizeof got) == 0)
+			        << "[" << l << "] under code " << int(code) << ": " << ok
+			        << " against " << wok;
+		}
+	}
+}
+
+} // namespace
