@@ -21,6 +21,20 @@ static int complain(const char *what)
 	return 1;
 }
 
+// Whether standard output could not be written out.  One thread, and only
+// the stream's error flag is read: the unlocked test, which the C library's
+// header makes a plain load (Windows' C library has only the locked one).
+static bool output_failed()
+{
+	if (fflush(stdout) != 0)
+		return true;
+#ifdef _WIN32
+	return ferror(stdout) != 0;
+#else
+	return ferror_unlocked(stdout) != 0;
+#endif
+}
+
 int main()
 {
 	// A reader that goes away is a failed write, reported like any other.
@@ -52,9 +66,7 @@ int main()
 	int bad = disk(n, d, &dia);
 	if (!bad)
 		printf("Disk diameter = %lf\n", dia);
-	// One thread, and only the stream's error flag is read: the unlocked
-	// test, which the C library's header makes a plain load.
-	if (fflush(stdout) != 0 || ferror_unlocked(stdout))
+	if (output_failed())
 		return complain("cannot write standard output");
 	if (bad)
 		return complain(why[bad]);
