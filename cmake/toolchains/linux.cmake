@@ -18,4 +18,7 @@ if(VALIO_QEMU)
 	# project through it with execve.
 	find_program(VALIO_QEMU_PATH ${VALIO_QEMU} REQUIRED)
 	set(CMAKE_CROSSCOMPILING_EMULATOR ${VALIO_QEMU_PATH} -L /usr/${VALIO_TRIPLE})
+	# A variable that only the program is to see (LD_PRELOAD, which would
+	# act on qemu itself) goes through this one of qemu's.
+	set(VALIO_EMULATOR_ENV QEMU_SET_ENV)
 endif()

@@ -96,7 +96,8 @@ TEST(Divplate, NoHeap)
 #ifndef COUNT_ALLOC_PATH
 	GTEST_SKIP() << "the sanitizers own the allocator";
 #else
-	const std::vector<std::string> env = {std::string("LD_PRELOAD=") + COUNT_ALLOC_PATH};
+	const std::vector<std::string> env = {
+	        for_program(std::string("LD_PRELOAD=") + COUNT_ALLOC_PATH)};
 	const std::string counted = "allocations: 0\n";
 	const struct {
 		const char *input;
