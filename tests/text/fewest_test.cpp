@@ -1,6 +1,6 @@
 // The fewest decimals from exact integer rounding, and the engineering
-// notation built on it, against the reference copy of the search that
-// writes and reads back every precision.
+// notation built on it, against the plain rule that writes each precision
+// with the C library and reads it back with strtod.
 #include <gtest/gtest.h>
 
 #include <float.h>
