@@ -36,10 +36,8 @@ struct value {
 	const char *text = nullptr;
 
 	template <class T>
-	        requires std::integral<T> || std::floating_point<T>
-	constexpr value(T n) : num(static_cast<double>(n))
-	{
-	}
+	requires std::integral<T> || std::floating_point<T>
+	constexpr value(T n) : num(static_cast<double>(n)) {}
 	constexpr value(const char *t) : text(t) {}
 };
 
