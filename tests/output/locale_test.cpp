@@ -15,7 +15,6 @@
 #include "console.h"
 #include "internal/kit.h"
 #include "program.h"
-#include "show.h"
 #include "table.h"
 #include "valio/valio.h"
 
