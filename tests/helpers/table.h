@@ -2,6 +2,7 @@
 // kit must make of it, and a runner puts every row of a table through the
 // public calls, naming the row that fails by its place and its fields.
 //
+//   classified   cf names a specification's code
 //   shown        vpr, vfmt and vfpr write a value's text
 //   asked        vin and vfin ask for a value, store it and leave the rest
 //   result_line  divplate, run through pipes, ends with its result line
@@ -91,6 +92,30 @@ template <class Rows, class F> void each(const Rows &rows, F f)
 		SCOPED_TRACE("row " + std::to_string(i++) + ": " + describe(r));
 		f(r);
 	}
+}
+
+// A specification classified: cf returns its code and writes nothing, or
+// for a negative code (no type) writes "cf ERROR\n"; the constant
+// expression valio::detail::code_of gives the same code.
+struct classified {
+	const char *spec;
+	int code;
+};
+
+inline std::string describe(const classified &r)
+{
+	return quoted(r.spec);
+}
+
+template <class Rows> void expect_classified(const Rows &rows)
+{
+	each(rows, [](const classified &r) {
+		int8_t code = 100;
+		std::string out = Console::capture([&] { code = cf(r.spec); });
+		EXPECT_EQ(code, r.code);
+		EXPECT_EQ(out, r.code < 0 ? "cf ERROR\n" : "");
+		EXPECT_EQ(valio::detail::code_of(r.spec), r.code);
+	});
 }
 
 // A value shown: vpr(name, value, spec) writes text to standard output,
