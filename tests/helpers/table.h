@@ -141,7 +141,9 @@ inline void expect_shown(const shown &r)
 	EXPECT_EQ(Console::capture([&] { vpr(r.name, v.b, r.spec); }), r.text) << "vpr";
 	bool error = strstr(r.text, "ERROR") != nullptr;
 	int len = error ? -1 : static_cast<int>(strlen(r.text));
-	char buf[4096];
+	char buf[4096]; // a value's text and a short name
+	memset(buf, 'G', sizeof buf - 1);
+	buf[sizeof buf - 1] = 0;
 	Sink out;
 	int n = 0, m = 0;
 	std::string console = Console::capture([&] {
