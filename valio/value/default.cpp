@@ -18,7 +18,7 @@ float to_float(double x)
 
 // The low 32 bits of the integer that x truncates to.  Beyond the 64-bit
 // range fmod, which is exact, keeps those bits; infinities and NaN give 0.
-uint32_t low_bits(double x)
+static uint32_t low_bits(double x)
 {
 	if (!isfinite(x))
 		return 0;
