@@ -112,3 +112,65 @@ TEST(Reach, FixedDigitsRoundAcrossWords)
 }
 
 } // namespace
+
+namespace {
+
+// What a stream holds from its start.
+std::string contents(FILE *f)
+{
+	fflush(f);
+	rewind(f);
+	std::string s;
+	char buf[4096];
+	size_t n;
+	while ((n = fread(buf, 1, sizeof buf, f)) > 0)
+		s.append(buf, n);
+	return s;
+}
+
+// vfin() on streams of its own: what it wrote on out, the value it stored.
+std::string asked(const std::string &prompt, const std::string &line, double *d)
+{
+	FILE *in = tmpfile(), *out = tmpfile();
+	fputs(line.c_str(), in);
+	rewind(in);
+	vfin(in, out, prompt.c_str(), d, "lf", 1.5, "mm");
+	std::string s = contents(out);
+	fclose(in);
+	fclose(out);
+	return s;
+}
+
+// A prompt of any length, longer than the question's buffer too, is
+// written whole and followed by the same question as a short one.
+TEST(Reach, PromptOfAnyLength)
+{
+	double d = 0;
+	std::string tail = asked("P", "2\n", &d).substr(1);
+	ASSERT_EQ(d, 2);
+	for (size_t n :
+	     {120, 130, 500, 700, 760, 790, 800, 810, 820, 850, 1000, 1500, 1550, 1600, 3000})
+		for (size_t k = n; k < n + 12; ++k) {
+			std::string p(k, 'P');
+			SCOPED_TRACE(k);
+			d = 0;
+			ASSERT_EQ(asked(p, "2\n", &d), p + tail);
+			ASSERT_EQ(d, 2);
+		}
+}
+
+// A failed write is reported: -1, as for the error line.
+TEST(Reach, WriteFails)
+{
+	FILE *full = fopen("/dev/full", "w");
+	if (!full)
+		GTEST_SKIP() << "no /dev/full";
+	setvbuf(full, nullptr, _IONBF, 0);
+	double d = 2.5;
+	EXPECT_EQ(vfpr(full, "x", &d, "lf"), -1);
+	EXPECT_EQ(vfpr(full, "", &d, "lf\n"), -1);
+	fclose(full);
+	EXPECT_EQ(vfpr(nullptr, "x", &d, "lf"), -1);
+}
+
+} // namespace
