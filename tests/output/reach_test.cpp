@@ -102,6 +102,9 @@ TEST(Reach, FixedDigitsRoundAcrossWords)
 	         "x = 0.9999999999999998889776975374843459576368331909179688"},
 	        {0.9999999999999999, "%.15lf", "x = 1.000000000000000"},
 	        {-999999999.9999999, "%.6lf", "x = -1,000,000,000.000000"},
+	        // Integers with no fraction bit: the fewest decimals are none.
+	        {4503599627370497.0, "lf", "x = 4,503,599,627,370,497"},
+	        {6755399441055745.0, "lf", "x = 6,755,399,441,055,745"},
 	};
 	for (const auto &r : rows) {
 		SCOPED_TRACE(r.spec);

@@ -74,7 +74,8 @@ struct held_value {
 };
 
 // The one place where a value is read at a caller's pointer, and the one
-// place where it is written there, at the width of its type.
+// place where it is written there, at the width of its type.  The code
+// names a type.
 held_value load_value(const void *value, int8_t code);
 
 // Writes a value at the destination, exactly as wide as its type: an
@@ -102,7 +103,8 @@ inline void store_value(void *dest, const code_row &w, int64_t i, double r)
 
 // The default def in the type of the code, stored at tmp: an integer
 // truncated toward zero and cut to its width (0 when def is not finite), a
-// float rounded to nearest, a double as it is; nothing for a text.
+// float rounded to nearest, a double as it is; nothing for a text.  The
+// code names a type.
 void default_value(void *tmp, int8_t code, double def);
 // The float nearest to x, FLT_MAX or an infinity beyond the float range as
 // the rounding gives them.

@@ -29,12 +29,11 @@ static uint32_t low_bits(double x)
 
 // The default in the type of the code, stored at tmp: integers truncated
 // toward zero and cut to their width, a float rounded to nearest, a double
-// unchanged.  A text has no default of its own.
+// unchanged.  A text has no default of its own.  The code names a type:
+// vfin() refuses the others before it asks.
 void default_value(void *tmp, int8_t code, double def)
 {
 	const code_row *w = row_of(code);
-	if (!w)
-		return;
 	if (w->kind == value_kind::real)
 		store_value(tmp, *w, 0, w->size == 4 ? to_float(def) : def);
 	else
