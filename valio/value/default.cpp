@@ -33,7 +33,7 @@ static uint32_t low_bits(double x)
 // vfin() refuses the others before it asks.
 void default_value(void *tmp, int8_t code, double def)
 {
-	const code_row *w = row_of(code);
+	const code_row *w = &code_rows[code];
 	if (w->kind == value_kind::real)
 		store_value(tmp, *w, 0, w->size == 4 ? to_float(def) : def);
 	else

@@ -22,7 +22,7 @@ template <class S, class U> static int64_t wide(const void *value, bool sign)
 // loaded.
 held_value load_value(const void *value, int8_t code)
 {
-	held_value v{row_of(code), 0, 0, nullptr};
+	held_value v{&code_rows[code], 0, 0, nullptr};
 	const code_row &w = *v.row;
 	switch (w.kind) {
 	case value_kind::text: v.s = static_cast<const char *>(value); break;
