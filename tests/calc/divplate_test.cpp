@@ -75,6 +75,9 @@ TEST(Divplate, Libraries)
 // counts every allocation asked of the C library.
 TEST(Divplate, NoHeap)
 {
+#ifdef VALIO_COVERAGE
+	GTEST_SKIP() << "gcov's run time takes heap memory to write its counts";
+#endif
 #ifndef COUNT_ALLOC_PATH
 	GTEST_SKIP() << "the sanitizers own the allocator";
 #else

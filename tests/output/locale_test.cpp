@@ -13,6 +13,7 @@
 #include <string>
 
 #include "console.h"
+#include "float_read.h"
 #include "internal/kit.h"
 #include "program.h"
 #include "table.h"
@@ -141,7 +142,7 @@ TEST_P(InLocale, TextToReal)
 		float f = strtof(t.c_str(), nullptr);
 		setlocale(LC_ALL, locale.c_str());
 		double vd = valio::text_to_double(t.c_str());
-		float vf = valio::text_to_float(t.c_str());
+		float vf = kit_text_to_float(t.c_str());
 		EXPECT_EQ(memcmp(&vd, &d, sizeof d), 0) << vd << " " << d;
 		EXPECT_EQ(memcmp(&vf, &f, sizeof f), 0) << vf << " " << f;
 	}

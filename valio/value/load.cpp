@@ -17,12 +17,12 @@ template <class S, class U> static int64_t wide(const void *value, bool sign)
 
 // Reads the value at the pointer as its type's row says: characters and
 // signed integers sign-extended, unsigned ones zero-extended, a float
-// widened.  A text is not read here; its pointer is passed on.
+// widened.  A text is not read here; its pointer is passed on.  The code
+// names a type: the directive's rules refuse the others before a value is
+// loaded.
 held_value load_value(const void *value, int8_t code)
 {
-	held_value v{row_of(code), 0, 0, nullptr};
-	if (!v.row)
-		return v;
+	held_value v{&code_rows[code], 0, 0, nullptr};
 	const code_row &w = *v.row;
 	switch (w.kind) {
 	case value_kind::text: v.s = static_cast<const char *>(value); break;
