@@ -178,6 +178,8 @@ void put_real(text_buffer &b, const real_text &t, bool grouped);
 // it as fits with the terminator, as snprintf leaves it.
 int real_at(char *buf, size_t cap, double v, char letter, int prec);
 int vdec(char *buf, size_t cap, double v, bool single, char letter);
+// A real under a specification without "%", with the fewest decimals.
+void put_fewest(text_buffer &b, const directive &d, const held_value &v);
 // How close to the value a real's fewest decimals must read back.
 constexpr double FEWEST_TOLERANCE = 1e-9;
 

@@ -50,7 +50,7 @@ static void directed(text_buffer &b, const directive &d, const held_value &v)
 // A real under a specification without "%", with the fewest decimals; a
 // text that comes out with an exponent is shown in engineering notation
 // instead.  Grouped as it is copied into b.
-static void fewest(text_buffer &b, const directive &d, const held_value &v)
+void put_fewest(text_buffer &b, const directive &d, const held_value &v)
 {
 	bool single = v.row->size == 4;
 	// A value that comes out with an exponent at every precision, 0 to 10,
@@ -112,7 +112,7 @@ int text_of(char *buf, size_t cap, const void *value, const char *spec, int8_t c
 		put_field(b, d, v.s, bounded_length(v.s, d.hasprec ? d.prec : cap));
 		break;
 	case value_kind::integer: put_integer(b, d, v); break;
-	case value_kind::real: d.fewest ? fewest(b, d, v) : directed(b, d, v); break;
+	case value_kind::real: d.fewest ? put_fewest(b, d, v) : directed(b, d, v); break;
 	}
 	put_literal(b, spec + d.post, bounded_length(spec + d.post, SPEC_MAX));
 	return b.ok() ? static_cast<int>(b.n) : -1;
