@@ -80,6 +80,22 @@ struct held_value {
 // place where it is written there, at the width of its type.
 held_value load_value(const void *value, int8_t code);
 
+// The integer (a character among them) at the pointer, read as the row
+// says: signed ones sign-extended, unsigned ones zero-extended.  Inline,
+// since the short way of an integer reads it too (text/quick.h).
+inline int64_t load_integer(const void *value, const code_row &w)
+{
+	auto at = [value](auto v) {
+		__builtin_memcpy(&v, value, sizeof v);
+		return static_cast<int64_t>(v);
+	};
+	switch (w.size) {
+	case 1: return w.sign ? at(int8_t{}) : at(uint8_t{});
+	case 2: return w.sign ? at(int16_t{}) : at(uint16_t{});
+	default: return w.sign ? at(int32_t{}) : at(uint32_t{});
+	}
+}
+
 // Writes a value at the destination, exactly as wide as its type: an
 // integer's low 8, 16 or 32 bits, a real as a float or a double.  A real
 // bound for a float is already a float's value, so the narrowing is exact.

@@ -13,6 +13,8 @@ namespace valio {
 
 // The letters of code_of() and one bit more for "%".
 constexpr uint8_t bit_percent = 128;
+static_assert((bit_c | bit_s | bit_signed | bit_unsigned | bit_real | bit_shorter | bit_longer) <
+              bit_percent);
 
 constexpr letter_set scan_table() noexcept
 {
@@ -22,6 +24,21 @@ constexpr letter_set scan_table() noexcept
 }
 
 inline constexpr letter_set scan_bits = scan_table();
+
+// code_of_bits() of every set of the seven letter bits, looked up at once.
+struct code_set {
+	int8_t code[128];
+};
+
+constexpr code_set code_table() noexcept
+{
+	code_set t{};
+	for (unsigned b = 0; b < 128; ++b)
+		t.code[b] = code_of_bits(b);
+	return t;
+}
+
+inline constexpr code_set codes_by_bits = code_table();
 
 // line_of() of the value under spec, its code found on the way and left in
 // *code: the length, or -1 when the value cannot be shown or does not fit.
@@ -37,7 +54,7 @@ inline constexpr letter_set scan_bits = scan_table();
 				bits |= scan_bits.bit[ch];
 		}
 	}
-	int8_t c = code_of_bits(bits & ~unsigned{bit_percent});
+	int8_t c = codes_by_bits.code[bits & ~unsigned{bit_percent}];
 	*code = c;
 	if ((bits & bit_percent) || n > SPEC_MAX || !names_type(c) || !value || !buf || cap == 0)
 		return line_of(buf, cap, value, spec, c);
@@ -53,10 +70,10 @@ inline constexpr letter_set scan_bits = scan_table();
 			++s;
 		if (!has_char(w.letters, *s))
 			return line_of(buf, cap, value, spec, c);
-		held_value v = load_value(value, c);
-		bool neg = v.i < 0;
-		uint32_t mag = static_cast<uint32_t>(neg ? 0 - static_cast<uint64_t>(v.i)
-		                                         : static_cast<uint64_t>(v.i));
+		int64_t i = load_integer(value, w);
+		bool neg = i < 0;
+		uint32_t mag = static_cast<uint32_t>(neg ? 0 - static_cast<uint64_t>(i)
+		                                         : static_cast<uint64_t>(i));
 		size_t nd = count_digits(mag);
 		size_t len = (neg ? 1 : 0) + digit_run::width(nd, w.group);
 		size_t post = static_cast<size_t>(s + 1 - spec);
