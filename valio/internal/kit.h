@@ -194,6 +194,10 @@ void put_real(text_buffer &b, const real_text &t, bool grouped);
 // it as fits with the terminator, as snprintf leaves it.
 int real_at(char *buf, size_t cap, double v, char letter, int prec);
 int vdec(char *buf, size_t cap, double v, bool single, char letter);
+// vdec()'s text of a finite v below 2^53, not within the tolerance of 0,
+// into buf (room for 40 characters): its length; *e tells whether it holds
+// an exponent.
+size_t fewest_text(char *buf, double v, bool single, char letter, bool *e);
 // A real under a specification without "%", with the fewest decimals.
 void put_fewest(text_buffer &b, const directive &d, const held_value &v);
 // How close to the value a real's fewest decimals must read back.

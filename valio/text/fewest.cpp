@@ -161,6 +161,17 @@ size_t etext(char *o, const char *d, size_t nd, bool g, char e, int x)
 // The decimal of r written as printf writes it under the letter at
 // precision p, without the sign.  x is the decimal exponent of the first
 // significant digit, for e and g.
+// Whether the letter at precision p writes the e style, x the decimal
+// exponent of the first significant digit.
+bool e_style(char letter, int p, int x)
+{
+	if (letter == 'f' || letter == 'F')
+		return false;
+	bool g = letter == 'g' || letter == 'G';
+	int sig = g ? (p ? p : 1) : p + 1;
+	return !(g && sig > x && x >= -4);
+}
+
 size_t text(char *o, const dec &r, char letter, int p, int x)
 {
 	if (letter == 'f' || letter == 'F')
@@ -169,7 +180,7 @@ size_t text(char *o, const dec &r, char letter, int p, int x)
 	int sig = g ? (p ? p : 1) : p + 1;
 	char d[24];
 	size_t nd = sigdigits(d, r, sig);
-	if (g && sig > x && x >= -4)
+	if (!e_style(letter, p, x))
 		return gfixed(o, d, nd, x);
 	return etext(o, d, nd, g, letter == 'E' || letter == 'G' ? 'E' : 'e', x);
 }
@@ -231,8 +242,9 @@ bool passes(const form &f, const dec &r, char letter, int p, int x)
 } // namespace
 
 // The fewest decimals of a finite v below 2^53 and not within the
-// tolerance of 0, their text left in buf, which has room for 40 characters.
-static int by_integers(char *buf, double v, bool single, char letter)
+// tolerance of 0, their text left in buf, which has room for 40 characters,
+// its length in *len and whether it holds an exponent in *e.
+static int by_integers(char *buf, double v, bool single, char letter, size_t *len, bool *e)
 {
 	double mag = fabs(v);
 	bool fixed = letter == 'f' || letter == 'F';
@@ -274,7 +286,16 @@ static int by_integers(char *buf, double v, bool single, char letter)
 	}
 	n += text(buf + n, r, letter, p, x);
 	buf[n] = 0;
+	*len = n;
+	*e = e_style(letter, p, x);
 	return p;
+}
+
+size_t fewest_text(char *buf, double v, bool single, char letter, bool *e)
+{
+	size_t n;
+	by_integers(buf, v, single, letter, &n, e);
+	return n;
 }
 
 // What the integers do not cover, which only a direct caller of vdec()
@@ -289,7 +310,9 @@ static int by_integers(char *buf, double v, bool single, char letter)
 	int want = -1;
 	if (fabs(v) < 0x1p53) {
 		char t[48];
-		want = by_integers(t, v, single, letter);
+		size_t n;
+		bool e;
+		want = by_integers(t, v, single, letter, &n, &e);
 	}
 	for (int p = 0;; ++p) {
 		if (real_at(buf, cap, v, letter, p) < 0)
@@ -317,7 +340,9 @@ int vdec(char *buf, size_t cap, double v, bool single, char letter)
 		return real_at(buf, cap, v, letter, 0) < 0 ? -1 : 0;
 	if (!(fabs(v) < 0x1p53) || cap < 40)
 		return written(buf, cap, v, single, letter);
-	return by_integers(buf, v, single, letter);
+	size_t n;
+	bool e;
+	return by_integers(buf, v, single, letter, &n, &e);
 }
 
 } // namespace valio

@@ -4,15 +4,6 @@
 
 namespace valio {
 
-// Whether a real's text holds the "e" or "E" of the exponent form.
-static bool exponent(const char *t, size_t n)
-{
-	for (size_t i = 0; i < n; ++i)
-		if ((t[i] | 0x20) == 'e')
-			return true;
-	return false;
-}
-
 // Whether the caller's directive writes v with an exponent, in fewer
 // characters than the value text holds, whatever its digits: with a field
 // narrower than the value text and at most 631 digits after the point (a
@@ -69,16 +60,28 @@ void put_fewest(text_buffer &b, const directive &d, const held_value &v)
 		put_real(b, r, true);
 		return;
 	}
-	char t[TEXT_MAX];
-	if (vdec(t, sizeof t, v.r, single, d.conv) < 0) {
-		b.over = true;
+	// Here v is finite, below 10^10 under g and below 2^53 under f.
+	char t[48];
+	bool e;
+	size_t n = fewest_text(t, v.r, single, d.conv, &e);
+	if (e) {
+		put_engineering(b, v.r, single);
 		return;
 	}
-	size_t n = bounded_length(t, sizeof t);
-	if (isfinite(v.r) && exponent(t, n))
-		put_engineering(b, v.r, single);
-	else
-		put_grouped(b, t, n);
+	// The text is a sign, the digits before the point, and the point and
+	// decimals: the digits before the point get the separators.
+	size_t from = t[0] == '-' ? 1 : 0, to = from;
+	while (to < n && is_digit(t[to]))
+		++to;
+	size_t run = to - from;
+	char *w = b.take(n + digit_run::width(run, true) - run);
+	if (!w)
+		return;
+	w[0] = t[0];
+	digit_run r{w + from + digit_run::width(run, true), true};
+	for (size_t i = n; i > to; --i)
+		r.at[i - 1 - to] = t[i - 1];
+	r.copy(t + from, run);
 }
 
 // Writes the value as vpr() shows it into buf: the literal text before the
