@@ -11,19 +11,39 @@
 
 namespace valio {
 
-// The letters of code_of() and one bit more for "%".
-constexpr uint8_t bit_percent = 128;
+// The letters of code_of() and two bits more, for "%" and for "\n".
+constexpr uint16_t bit_percent = 128, bit_newline = 256;
 static_assert((bit_c | bit_s | bit_signed | bit_unsigned | bit_real | bit_shorter | bit_longer) <
               bit_percent);
 
-constexpr letter_set scan_table() noexcept
+struct scan_set {
+	uint16_t bit[128];
+};
+
+constexpr scan_set scan_table() noexcept
 {
-	letter_set t = letter_bits;
+	scan_set t{};
+	for (size_t i = 0; i < 128; ++i)
+		t.bit[i] = letter_bits.bit[i];
 	t.bit[static_cast<unsigned char>('%')] = bit_percent;
+	t.bit[static_cast<unsigned char>('\n')] = bit_newline;
 	return t;
 }
 
-inline constexpr letter_set scan_bits = scan_table();
+inline constexpr scan_set scan_bits = scan_table();
+
+// The letter of a real is its first letter of bit_real, which are the
+// letters of the real rows.
+constexpr bool real_letters() noexcept
+{
+	const char *l = code_rows[static_cast<int>(type_code::f64)].letters;
+	size_t k = 0;
+	for (size_t i = 0; i < 128; ++i)
+		if (letter_bits.bit[i] & bit_real)
+			k += has_char(l, static_cast<char>(i)) ? 1 : 100;
+	return k == bounded_length(l, sizeof code_rows[0].letters);
+}
+static_assert(real_letters());
 
 // code_of_bits() of every set of the seven letter bits, looked up at once.
 struct code_set {
@@ -54,7 +74,7 @@ inline constexpr code_set codes_by_bits = code_table();
 				bits |= scan_bits.bit[ch];
 		}
 	}
-	int8_t c = codes_by_bits.code[bits & ~unsigned{bit_percent}];
+	int8_t c = codes_by_bits.code[bits & 127];
 	*code = c;
 	if ((bits & bit_percent) || n > SPEC_MAX || !names_type(c) || !value || !buf || cap == 0)
 		return line_of(buf, cap, value, spec, c);
@@ -97,7 +117,10 @@ inline constexpr code_set codes_by_bits = code_table();
 		// The fewest decimals, the letter the first real one; what stands
 		// before it is not written.
 		directive d{};
-		const char *s = find_any(spec, w.letters);
+		const char *s = spec;
+		while (static_cast<unsigned char>(*s) >= 128 ||
+		       !(scan_bits.bit[static_cast<unsigned char>(*s)] & bit_real))
+			++s;
 		d.conv = *s;
 		d.post = static_cast<size_t>(s + 1 - spec);
 		d.fewest = true;
@@ -113,7 +136,7 @@ inline constexpr code_set codes_by_bits = code_table();
 		// A "\n" before the letter is not in the text: the line end is
 		// added, as line_of() adds it.
 		size_t k = b.n;
-		if (!contains(spec + d.post, tail, '\n') && find_char(spec, '\n')) {
+		if ((bits & bit_newline) && !contains(spec + d.post, tail, '\n')) {
 			if (k + 1 >= cap) {
 				buf[0] = 0;
 				return -1;
