@@ -263,6 +263,7 @@ double text_to_double(const char *s);
 float text_to_float(const char *s);
 int text_of(char *buf, size_t cap, const void *value, const char *spec, int8_t code);
 int line_of(char *buf, size_t cap, const void *value, const char *spec, int8_t code);
+int8_t report(FILE *out, int8_t code);
 int8_t report_code(FILE *out, const char *spec);
 bool fits_variable(int8_t code, int8_t type, size_t size);
 float to_float(double x);
