@@ -226,6 +226,19 @@ bool farfrom(double base, double room, int s)
 	return fabs(y - k) > lim + y * 0x1p-50;
 }
 
+// The filter of farfrom() under f in integers: frac is the value's
+// fraction times 10^10, rounded down, and lim a bound of the room times
+// 10^10.  The decimal at 10^-p is a multiple of unit = 10^(10 - p) in those
+// units; the value lies from frac to below frac + 1, so it is at least
+// frac mod unit from the multiple below and more than unit - 1 - (frac mod
+// unit) from the one above.  One product gives every precision.
+bool farfrom_fixed(uint64_t frac, uint64_t lim, int p)
+{
+	uint64_t unit = P10[10 - p], t = frac % unit;
+	uint64_t low = t < unit - t ? t : unit - t - 1;
+	return low > lim;
+}
+
 // Whether the decimal r reads back within the tolerance: from the
 // integers, or from strtod where they cannot tell.
 bool passes(const form &f, const dec &r, char letter, int p, int x)
@@ -257,8 +270,9 @@ static int by_integers(char *buf, double v, bool single, char letter, size_t *le
 	// Most precisions are ruled out in doubles; under f only the fraction
 	// matters.
 	double base = mag;
+	uint64_t fp = 0;
 	if (fixed) {
-		uint64_t fp = f.j < 64 ? f.m & ((uint64_t{1} << f.j) - 1) : f.m;
+		fp = f.j < 64 ? f.m & ((uint64_t{1} << f.j) - 1) : f.m;
 		// fp < 2^53 as a double, exactly, from its two halves: no
 		// conversion routine of 64-bit integers on 32-bit targets.
 		double whole = static_cast<double>(static_cast<uint32_t>(fp >> 32)) * 0x1p32 +
@@ -270,12 +284,22 @@ static int by_integers(char *buf, double v, bool single, char letter, size_t *le
 	// gap of it; else within the tolerance and a gap.
 	double gap = two(f.eg);
 	double room = (gap > 2 * TOL ? gap / 2 : TOL + gap) * (1 + 0x1p-20);
+	// Under f, with the room below 0.2 (ten digits of it then fit 31
+	// bits), every precision is filtered exactly from one product: the
+	// fraction times 10^10 (below 2^87, since fp < 2^53; j < 96 for every
+	// value of 1e-9 or more).
+	bool exact = fixed && f.j < 96 && room < 0.2;
+	uint64_t frac = 0, lim = 0;
+	if (exact) {
+		frac = static_cast<uint64_t>(mul(fp, P10[10]) >> f.j);
+		lim = static_cast<uint32_t>(room * 1e10) + uint64_t{2};
+	}
 	int p = 0, x = x0;
 	dec r{};
 	for (; p <= 10; ++p) {
 		int sig = g ? (p ? p : 1) : p + 1;
 		int s = fixed ? p : sig - 1 - x0;
-		if (p < 10 && farfrom(base, room, s))
+		if (p < 10 && (exact ? farfrom_fixed(frac, lim, p) : farfrom(base, room, s)))
 			continue;
 		r = roundat(f, s);
 		// A carry into a new digit: the decimal is 10^(x0 + 1).
