@@ -198,6 +198,13 @@ int vdec(char *buf, size_t cap, double v, bool single, char letter);
 // into buf (room for 40 characters): its length; *e tells whether it holds
 // an exponent.
 size_t fewest_text(char *buf, double v, bool single, char letter, bool *e);
+// The fewest decimals of the same v under f as integers: the magnitude
+// rounded at them is hi + lo / 10^p.
+struct fixed_digits {
+	uint64_t hi, lo;
+	int p;
+};
+fixed_digits fewest_fixed(double v, bool single);
 // A real under a specification without "%", with the fewest decimals.
 void put_fewest(text_buffer &b, const directive &d, const held_value &v);
 // How close to the value a real's fewest decimals must read back.

@@ -178,7 +178,7 @@ size_t text(char *o, const dec &r, char letter, int p, int x)
 		return fixedtext(o, r, p);
 	bool g = letter == 'g' || letter == 'G';
 	int sig = g ? (p ? p : 1) : p + 1;
-	char d[24];
+	char d[24] = {}; // sigdigits() fills sig >= 1 of them
 	size_t nd = sigdigits(d, r, sig);
 	if (!e_style(letter, p, x))
 		return gfixed(o, d, nd, x);
@@ -255,15 +255,12 @@ bool passes(const form &f, const dec &r, char letter, int p, int x)
 } // namespace
 
 // The fewest decimals of a finite v below 2^53 and not within the
-// tolerance of 0, their text left in buf, which has room for 40 characters,
-// its length in *len and whether it holds an exponent in *e.
-static int by_integers(char *buf, double v, bool single, char letter, size_t *len, bool *e)
+// tolerance of 0: the precision, the decimal at it and the decimal exponent
+// of its first digit (for e and g).
+static int search(double v, bool single, char letter, dec *found, int *xfound)
 {
 	double mag = fabs(v);
 	bool fixed = letter == 'f' || letter == 'F';
-	size_t n = 0;
-	if (__builtin_signbit(v))
-		buf[n++] = '-';
 	form f = integers(v, single);
 	int x0 = fixed ? 0 : tenfloor(f);
 	bool g = letter == 'g' || letter == 'G';
@@ -308,11 +305,35 @@ static int by_integers(char *buf, double v, bool single, char letter, size_t *le
 		if (p == 10 || passes(f, r, letter, p, x))
 			break;
 	}
+	*found = r;
+	*xfound = x;
+	return p;
+}
+
+// The text of the fewest decimals into buf, which has room for 40
+// characters: the precision, the length in *len, and in *e whether the text
+// holds an exponent.
+static int by_integers(char *buf, double v, bool single, char letter, size_t *len, bool *e)
+{
+	dec r{};
+	int x;
+	int p = search(v, single, letter, &r, &x);
+	size_t n = 0;
+	if (__builtin_signbit(v))
+		buf[n++] = '-';
 	n += text(buf + n, r, letter, p, x);
 	buf[n] = 0;
 	*len = n;
 	*e = e_style(letter, p, x);
 	return p;
+}
+
+fixed_digits fewest_fixed(double v, bool single)
+{
+	dec r{};
+	int x;
+	int p = search(v, single, 'f', &r, &x);
+	return {r.hi, r.lo, p};
 }
 
 size_t fewest_text(char *buf, double v, bool single, char letter, bool *e)

@@ -61,6 +61,27 @@ void put_fewest(text_buffer &b, const directive &d, const held_value &v)
 		return;
 	}
 	// Here v is finite, below 10^10 under g and below 2^53 under f.
+	if ((d.conv | 0x20) == 'f') {
+		// The digits at their places: the sign, the integer digits with
+		// their separators, the point and the decimals.
+		fixed_digits f = fewest_fixed(v.r, single);
+		bool neg = __builtin_signbit(v.r);
+		size_t nd = count_digits(f.hi), dp = static_cast<size_t>(f.p);
+		size_t len = (neg ? 1 : 0) + digit_run::width(nd, true) + (dp ? dp + 1 : 0);
+		char *w = b.take(len);
+		if (!w)
+			return;
+		char *at = w + len;
+		if (dp) {
+			at = put_digits(at, f.lo, dp);
+			*--at = '.';
+		}
+		digit_run r{at, true};
+		r.number(f.hi, nd);
+		if (neg)
+			*--r.at = '-';
+		return;
+	}
 	char t[48];
 	bool e;
 	size_t n = fewest_text(t, v.r, single, d.conv, &e);
