@@ -180,7 +180,7 @@ size_t text(char *o, const dec &r, char letter, int p, int x)
 	int sig = g ? (p ? p : 1) : p + 1;
 	char d[24] = {}; // sigdigits() fills sig >= 1 of them
 	size_t nd = sigdigits(d, r, sig);
-	if (!e_style(letter, p, x))
+	if (g && !e_style(letter, p, x))
 		return gfixed(o, d, nd, x);
 	return etext(o, d, nd, g, letter == 'E' || letter == 'G' ? 'E' : 'e', x);
 }

@@ -65,14 +65,16 @@ inline constexpr code_set codes_by_bits = code_table();
 [[gnu::always_inline]] inline int quick_line(char *buf, size_t cap, const void *value,
                                              const char *spec, int8_t *code)
 {
+	if (!spec) {
+		*code = code_of(spec);
+		return line_of(buf, cap, value, spec, *code);
+	}
 	unsigned bits = 0;
 	size_t n = 0;
-	if (spec) {
-		for (; spec[n]; ++n) {
-			auto ch = static_cast<unsigned char>(spec[n]);
-			if (ch < 128)
-				bits |= scan_bits.bit[ch];
-		}
+	for (; spec[n]; ++n) {
+		auto ch = static_cast<unsigned char>(spec[n]);
+		if (ch < 128)
+			bits |= scan_bits.bit[ch];
 	}
 	int8_t c = codes_by_bits.code[bits & 127];
 	*code = c;
