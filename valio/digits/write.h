@@ -56,9 +56,7 @@ inline size_t count_digits(uint64_t x) noexcept
 	return t + ((x | 1) >= powers_of_ten.p[t]);
 }
 
-// Writes the n lowest decimal digits of x, zeros where x has fewer, so that
-// they end just before end; returns where they start.
-inline char *put_digits(char *end, uint64_t x, size_t n) noexcept
+template <class U> inline char *put_digits_of(char *end, U x, size_t n) noexcept
 {
 	for (; n >= 2; n -= 2) {
 		const char *two = pairs.c + x % 100 * 2;
@@ -69,6 +67,16 @@ inline char *put_digits(char *end, uint64_t x, size_t n) noexcept
 	if (n)
 		*--end = static_cast<char>('0' + x % 10);
 	return end;
+}
+
+// Writes the n lowest decimal digits of x, zeros where x has fewer, so that
+// they end just before end; returns where they start.  In 32 bits where x
+// fits them, whose divisions by constants take fewer instructions.
+inline char *put_digits(char *end, uint64_t x, size_t n) noexcept
+{
+	if (x >> 32 == 0)
+		return put_digits_of(end, static_cast<uint32_t>(x), n);
+	return put_digits_of(end, x, n);
 }
 
 // An exponent's sign and digits, at least min of them, ending just before
