@@ -111,17 +111,24 @@ struct digit_run {
 	// three as a pair and a digit.
 	void number(uint64_t x, size_t n) noexcept
 	{
-		if (!grouped) {
+		if (!grouped)
 			at = put_digits(at, x, n);
-			return;
-		}
+		else if (x >> 32 == 0)
+			groups(static_cast<uint32_t>(x), n);
+		else
+			groups(x, n);
+	}
+
+	// number() with separators, in the width of x.
+	template <class U> void groups(U x, size_t n) noexcept
+	{
 		for (; n; --n) {
 			if (!room) {
 				*--at = SEPARATOR;
 				room = 3;
 			}
 			if (room == 3 && n >= 3) {
-				at = put_digits(at, x % 1000, 3);
+				at = put_digits_of(at, static_cast<uint32_t>(x % 1000), 3);
 				x /= 1000;
 				room = 0;
 				n -= 2;
