@@ -43,6 +43,9 @@ bool parse_directive(const char *spec, int8_t code, directive *d);
 // cf() on a given stream: the code spec names, or -1 after the line
 // "cf ERROR" on out when it names none.
 int8_t report_code(FILE *out, const char *spec);
+// The same for a code already found: the line "cf ERROR" on out when it is
+// negative; gives the code.
+int8_t report(FILE *out, int8_t code);
 // Whether a variable of the C type whose code is type (-1 for none) and of
 // size bytes may be read or written under the code.
 bool fits_variable(int8_t code, int8_t type, size_t size);
@@ -77,6 +80,22 @@ struct held_value {
 // place where it is written there, at the width of its type.  The code
 // names a type.
 held_value load_value(const void *value, int8_t code);
+
+// The integer (a character among them) at the pointer, read as the row
+// says: signed ones sign-extended, unsigned ones zero-extended.  Inline,
+// since the short way of an integer reads it too (text/quick.h).
+inline int64_t load_integer(const void *value, const code_row &w)
+{
+	auto at = [value](auto v) {
+		__builtin_memcpy(&v, value, sizeof v);
+		return static_cast<int64_t>(v);
+	};
+	switch (w.size) {
+	case 1: return w.sign ? at(int8_t{}) : at(uint8_t{});
+	case 2: return w.sign ? at(int16_t{}) : at(uint16_t{});
+	default: return w.sign ? at(int32_t{}) : at(uint32_t{});
+	}
+}
 
 // Writes a value at the destination, exactly as wide as its type: an
 // integer's low 8, 16 or 32 bits, a real as a float or a double.  A real
@@ -218,6 +237,19 @@ inline bool exponent_at(double v, char letter, int p)
 // within FEWEST_TOLERANCE of it (a float: as the same float), or 10, with
 // that text left in buf; -1 when a text does not fit cap.
 int vdec(char *buf, size_t cap, double v, bool single, char letter);
+// vdec()'s text of a finite v below 2^53, not within the tolerance of 0,
+// into buf (room for 40 characters): its length; *e tells whether it holds
+// an exponent.
+size_t fewest_text(char *buf, double v, bool single, char letter, bool *e);
+// The fewest decimals of the same v under f as integers: the magnitude
+// rounded at them is hi + lo / 10^p.
+struct fixed_digits {
+	uint64_t hi, lo;
+	int p;
+};
+fixed_digits fewest_fixed(double v, bool single);
+// A real under a specification without "%", with the fewest decimals.
+void put_fewest(text_buffer &b, const directive &d, const held_value &v);
 // How close to the value a real's fewest decimals must read back.
 constexpr double FEWEST_TOLERANCE = 1e-9;
 
