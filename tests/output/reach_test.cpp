@@ -176,4 +176,39 @@ TEST(Reach, WriteFails)
 	EXPECT_EQ(vfpr(nullptr, "x", &d, "lf"), -1);
 }
 
+// A specification that is no text at all names no type: vfmt() refuses it
+// and leaves the empty text, vpr() reports it.
+TEST(ReachMore, NoSpecification)
+{
+	double d = 2.5;
+	char buf[32] = "junk";
+	EXPECT_EQ(vfmt(buf, sizeof buf, "d", &d, nullptr), -1);
+	EXPECT_STREQ(buf, "");
+	EXPECT_EQ(Console::capture([&] { vpr("d", &d, nullptr); }), "cf ERROR\nvpr ERROR\n");
+}
+
+// Reals whose whole part needs more than 32 bits are written with all
+// their digits and separators.
+TEST(ReachMore, WholePartBeyondThirtyTwoBits)
+{
+	struct {
+		double v;
+		const char *spec, *text;
+	} rows[] = {
+	        {123456789012345.0, "lf", "123,456,789,012,345"},
+	        {4294967296.5, "lf", "4,294,967,296.5"},
+	        {-9007199254740991.0, "lf", "-9,007,199,254,740,991"},
+	        {8589934592.25, "%.3lf", "8,589,934,592.250"},
+	        // Ten significant digits under g, the most before the exponent.
+	        {6543210987.0, "lg", "6,543,210,987"},
+	        {5000000000.5, "lg", "5,000,000,000"},
+	};
+	for (const auto &r : rows) {
+		char buf[64];
+		EXPECT_EQ(vfmt(buf, sizeof buf, "", &r.v, r.spec),
+		          static_cast<int>(strlen(r.text)));
+		EXPECT_STREQ(buf, r.text) << r.spec;
+	}
+}
+
 } // namespace
