@@ -1,5 +1,6 @@
-// The kit's fewest decimals and engineering notation against the reference
-// copy of the search that writes and reads back every precision.  Input:
+// The kit's fewest decimals and engineering notation against the plain rule
+// that writes each precision with the C library and reads it back with
+// strtod.  Input:
 // eight bytes of a double's bits (or the first four of a float's), then one
 // byte choosing the letter, the type and the buffer's capacity.
 #include <stdint.h>

@@ -10,6 +10,7 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "float_read.h"
 #include "internal/kit.h"
 #include "invariant.h"
 #include "read_ref.h"
@@ -24,7 +25,7 @@ static bool same(const void *a, const void *b, size_t n)
 static void text(const char *s, size_t len)
 {
 	double d = valio::text_to_double(s);
-	float f = valio::text_to_float(s);
+	float f = kit_text_to_float(s);
 	double rd = ref::text_to_double(s);
 	float rf = ref::text_to_float(s);
 	check(same(&d, &rd, sizeof d), "a double as the reference reads it");

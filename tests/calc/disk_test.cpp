@@ -9,28 +9,13 @@
 
 #include "calc/disk.h"
 #include "program.h"
+#include "table.h"
 
 namespace {
 
-struct Case {
-	const char *input;
-	const char *value;
-};
-
-// Runs each case and checks the whole output of the run.
-template <size_t N> void check(const Case (&cases)[N])
-{
-	for (const Case &c : cases) {
-		SCOPED_TRACE(testing::Message() << "input \"" << c.input << "\"");
-		Run r = run_program(DIVPLATE_PATH, c.input);
-		EXPECT_EQ(r.out, result(c.value));
-		EXPECT_EQ(r.err, "");
-		EXPECT_EQ(r.status, 0);
-	}
-}
-
-// N, then D, one answer a line; an empty answer keeps the default.
-const Case table[] = {
+// Each case is a whole run: its output ends with the result line.  N,
+// then D, one answer a line; an empty answer keeps the default.
+const table::result_line edges[] = {
         {"\n\n", "32.055326"},
         {"12\n112\n", "39.110197"},
         {"3\n112\n", "723.979381"},
@@ -55,7 +40,7 @@ const Case table[] = {
 
 TEST(Disk, EdgeTable)
 {
-	check(table);
+	table::expect_results(edges);
 }
 
 // Each step rounded to double from a 64-bit significand; plain double
@@ -77,13 +62,15 @@ const Carried precision[] = {
 TEST(Disk, Precision)
 {
 	for (const Carried &c : precision) {
-		const Case want[] = {{c.input, LDBL_MANT_DIG >= 64 ? c.extended : c.plain}};
-		check(want);
+		const table::result_line want = {c.input,
+		                                 LDBL_MANT_DIG >= 64 ? c.extended : c.plain};
+		SCOPED_TRACE(table::describe(want));
+		table::expect_result(want);
 	}
 }
 
 // Zeros of negative sign print without their minus sign.
-const Case zeros[] = {
+const table::result_line zeros[] = {
         {"1\n0\n", "0.000000"},   {"-2\n0\n", "0.000000"},  {"-7\n0\n", "0.000000"},
         {"3\n-0\n", "0.000000"},  {"14\n-0\n", "0.000000"}, {"360\n-0\n", "0.000000"},
         {"-1\n-0\n", "0.000000"}, {"-14\n0\n", "0.000000"},
@@ -91,7 +78,7 @@ const Case zeros[] = {
 
 TEST(Disk, NegativeZero)
 {
-	check(zeros);
+	table::expect_results(zeros);
 }
 
 // No finite result: a one-line message on standard error, no result line.

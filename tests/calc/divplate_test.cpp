@@ -11,50 +11,33 @@
 #include <vector>
 
 #include "program.h"
+#include "table.h"
 
 namespace {
 
-struct Case {
-	const char *input;
-	const char *value;
-};
-
-void expect_result(const Case &c, const Run &r)
-{
-	SCOPED_TRACE(testing::Message() << "input \"" << c.input << "\"");
-	EXPECT_EQ(r.out, result(c.value));
-	EXPECT_EQ(r.err, "");
-	EXPECT_EQ(r.status, 0);
-}
-
 // How answers are read: the integer stops at the point, text keeps the
 // default, exponents count, and a double beyond range is an infinity.
-const Case answers[] = {
+const table::result_line answers[] = {
         {"12.7\n\n", "39.110197"},    {"abc\n\n", "32.055326"}, {"\n1e3\n", "286.208264"},
         {"12\n112.5\n", "39.284796"}, {"\n1e400\n", "inf"},     {"3\n-1e400\n", "-inf"},
 };
 
 TEST(Divplate, Answers)
 {
-	for (const Case &c : answers)
-		expect_result(c, run_program(DIVPLATE_PATH, c.input));
+	table::expect_results(answers);
 }
 
 // A line longer than 39 characters is read to its end and holds no value;
 // the next question reads the next line.
 TEST(Divplate, LongLine)
 {
-	struct {
-		std::string input;
-		const char *value;
-	} cases[] = {
+	const table::result_line cases[] = {
 	        {std::string(37, '0') + "12\n50\n", "17.459909"}, // 39 characters: N = 12
 	        {std::string(38, '0') + "12\n50\n", "14.310413"}, // 40: refused, N = 14
 	        {std::string(100000, '1') + "\n50\n", "14.310413"},
 	        {"3\n" + std::string(200, '9') + "\n", "723.979381"},
 	};
-	for (const auto &c : cases)
-		expect_result({c.input.c_str(), c.value}, run_program(DIVPLATE_PATH, c.input));
+	table::expect_results(cases);
 }
 
 // Only the C library and libm at run time: no C++ runtime.
@@ -93,6 +76,9 @@ TEST(Divplate, Libraries)
 // counts every allocation asked of the C library.
 TEST(Divplate, NoHeap)
 {
+#ifdef VALIO_COVERAGE
+	GTEST_SKIP() << "gcov's run time takes heap memory to write its counts";
+#endif
 #ifndef COUNT_ALLOC_PATH
 	GTEST_SKIP() << "the sanitizers own the allocator";
 #else
@@ -155,10 +141,8 @@ TEST(Divplate, LocaleIgnored)
 		RecordProperty("locale",
 		               "de_DE.UTF-8 could not be compiled; only the names are set");
 	}
-	expect_result({"12\n112.5\n", "39.284796"},
-	              run_program(DIVPLATE_PATH, "12\n112.5\n", "", env));
-	expect_result({"12\n112,5\n", "39.110197"},
-	              run_program(DIVPLATE_PATH, "12\n112,5\n", "", env));
+	table::expect_result({"12\n112.5\n", "39.284796"}, env);
+	table::expect_result({"12\n112,5\n", "39.110197"}, env);
 	if (!dir.empty()) {
 		EXPECT_EQ(system(("rm -rf '" + dir + "'").c_str()), 0);
 	}

@@ -1,6 +1,7 @@
 // Reals of the kinds where a decimal places search goes wrong, drawn from a
 // seeded generator, and the comparison of the kit's search and engineering
-// notation with the reference copy of the old ones.
+// notation with the references: the plain rule of the fewest decimals from
+// the C library, and the old engineering arithmetic on top of it.
 #ifndef VALIO_FEWEST_CASES_H
 #define VALIO_FEWEST_CASES_H
 
@@ -146,10 +147,8 @@ inline bool same(double v, bool single, char letter, size_t cap, std::string &wh
 	char a[cases::DEC_BUF], b[cases::DEC_BUF];
 	memset(a, 'x', sizeof a);
 	memset(b, 'x', sizeof b);
-	float f = static_cast<float>(v);
 	size_t len = 0;
-	int pa = ref::vdectext(single ? static_cast<const void *>(&f) : &v, single, letter, a, cap,
-	                       &len);
+	int pa = ref::fewest_decimals(v, single, letter, a, cap, &len);
 	int pb = valio::vdec(b, cap, v, single, letter);
 	bool ok = pa == pb && (cap == 0 || strncmp(a, b, cap) == 0);
 	if (ok && pa < 0)
@@ -189,7 +188,7 @@ inline bool shown(double v, bool single, char letter, std::string &why)
 	char want[valio::TEXT_MAX], got[valio::TEXT_MAX], t[valio::TEXT_MAX];
 	valio::text_buffer b(want, sizeof want);
 	size_t n = 0;
-	if (ref::vdectext(value, single, letter, t, sizeof t, &n) < 0)
+	if (ref::fewest_decimals(v, single, letter, t, sizeof t, &n) < 0)
 		b.over = true;
 	else if (isfinite(v) && (memchr(t, 'e', n) || memchr(t, 'E', n)))
 		ref::eng(b, v, single);

@@ -1,13 +1,16 @@
-// The decimal places search and the engineering notation as the kit had
-// them before they were rebuilt on exact integer rounding: each precision
-// written with the C library and read back, and the mantissa settled with
-// log10 and pow.  Kept here, outside the kit, as the reference that the
-// rebuilt routines must match byte for byte.
+// The fewest decimals by their plain rule, written with the C library
+// alone, and the engineering notation as the kit had it before it was
+// rebuilt on exact integer rounding: the mantissa settled with log10 and
+// pow.  Kept here, outside the kit, as the references that the kit's
+// routines must match byte for byte.
 #ifndef VALIO_FEWEST_REF_H
 #define VALIO_FEWEST_REF_H
 
+#include <float.h>
+#include <locale.h>
 #include <math.h>
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 
 #include "internal/kit.h"
@@ -15,42 +18,75 @@
 
 namespace ref {
 
-// The smallest precision p from 0 to 9 at which the value, written under
-// "%.p" and the real letter and read back, lies strictly within 1e-9 of
-// itself, or 10.  The text of the last attempt stays in buf; -1 when it
-// does not fit.
-inline int vdectext(const void *value, bool single, char letter, char *buf, size_t cap, size_t *len)
+// The C locale, whatever locale the program has set: the texts are written
+// and read with a "." between the digits.
+inline locale_t c_locale()
 {
-	float f = 0;
-	double d = 0;
-	if (single) {
-		memcpy(&f, value, sizeof f);
-		d = f;
-	} else {
-		memcpy(&d, value, sizeof d);
-	}
-	char fmt[8] = {'%', '.', '0', letter, 0};
-	for (int p = 0; p <= 10; ++p) {
-		if (p < 10) {
-			fmt[2] = static_cast<char>('0' + p);
-		} else {
+	static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+	return c;
+}
+
+// The float nearest to a double, ties to the even one.  Beyond the float
+// range the language leaves the conversion undefined: from half a unit
+// above FLT_MAX on a value rounds to infinity, below that to FLT_MAX.
+inline double nearest_float(double x)
+{
+	if (!(fabs(x) > FLT_MAX))
+		return static_cast<float>(x);
+	return copysign(fabs(x) < 0x1.ffffffp127 ? FLT_MAX : INFINITY, x);
+}
+
+// |a - b| < t, decided on the exact difference of the finite doubles a and
+// b (t positive): the rounded difference s and its exact error e (Knuth's
+// two-sum) make a - b = s + e, so no wider type or FPU has a say.  Rounding
+// keeps the order, so s alone decides unless |s| is t itself; then e tells
+// on which side of t the exact difference lies.
+inline bool nearer_than(double a, double b, double t)
+{
+	double s = a - b;
+	if (!isfinite(s))
+		return false;
+	double bv = s - a;
+	double e = (a - (s - bv)) + (-b - bv);
+	if (fabs(s) != t)
+		return fabs(s) < t;
+	return e != 0 && (e < 0) != (s < 0);
+}
+
+// The fewest decimals of a real (a float's value when single): the smallest
+// precision p from 0 to 9 at which the value, written under "%.p" and the
+// letter and read back with strtod (for a float, the double read rounded to
+// the nearest float), lies strictly within 1e-9 of itself; else 10.  A value
+// that is not finite has the same text at every precision: 0.  The text at
+// that precision stays in buf, its length in *len.  -1 when a text up to
+// it does not fit cap; buf then holds what snprintf left.
+inline int fewest_decimals(double v, bool single, char letter, char *buf, size_t cap, size_t *len)
+{
+	locale_t was = uselocale(c_locale());
+	char fmt[] = {'%', '.', '0', letter, 0, 0};
+	int p = 0;
+	for (;; ++p) {
+		if (p == 10) {
 			fmt[2] = '1';
 			fmt[3] = '0';
 			fmt[4] = letter;
+		} else {
+			fmt[2] = static_cast<char>('0' + p);
 		}
-		int n = c_real(buf, cap, fmt, d);
-		if (n < 0 || static_cast<size_t>(n) >= cap)
-			return -1;
+		int n = snprintf(buf, cap, fmt, v);
+		if (n < 0 || static_cast<size_t>(n) >= cap) {
+			p = -1;
+			break;
+		}
 		*len = static_cast<size_t>(n);
-		if (!isfinite(d) || p == 10)
-			return p;
-		double back = valio::text_to_double(buf);
-		long double diff = single ? static_cast<long double>(f) - valio::to_float(back)
-		                          : static_cast<long double>(d) - back;
-		if (fabsl(diff) < 1e-9)
-			return p;
+		if (p == 10 || !isfinite(v))
+			break;
+		double back = strtod(buf, nullptr);
+		if (nearer_than(v, single ? nearest_float(back) : back, 1e-9))
+			break;
 	}
-	return 10;
+	uselocale(was);
+	return p;
 }
 
 template <class T> T settle(T mag, int *exp)
@@ -80,14 +116,14 @@ inline bool put_engineering(char *buf, size_t cap, size_t *len, size_t *mant, co
 		float m = v;
 		if (v != 0)
 			m = v > 0 ? settle(v, &exp) : -settle(-v, &exp);
-		p = vdectext(&m, true, 'f', buf, cap, &n);
+		p = fewest_decimals(m, true, 'f', buf, cap, &n);
 	} else {
 		double v;
 		memcpy(&v, value, sizeof v);
 		double m = v;
 		if (v != 0)
 			m = v > 0 ? settle(v, &exp) : -settle(-v, &exp);
-		p = vdectext(&m, false, 'f', buf, cap, &n);
+		p = fewest_decimals(m, false, 'f', buf, cap, &n);
 	}
 	if (p < 0)
 		return false;

@@ -13,9 +13,10 @@
 #include <string>
 
 #include "console.h"
+#include "float_read.h"
 #include "internal/kit.h"
 #include "program.h"
-#include "show.h"
+#include "table.h"
 #include "valio/valio.h"
 
 namespace {
@@ -67,11 +68,7 @@ INSTANTIATE_TEST_SUITE_P(Locales, InLocale, ::testing::ValuesIn(locales),
 
 TEST_P(InLocale, Shown)
 {
-	static const struct {
-		const char *spec;
-		double value;
-		const char *shown;
-	} rows[] = {
+	static const table::shown rows[] = {
 	        {"lf\n", 1234567.25, "1,234,567.25\n"},
 	        {"lf", 1.0 / 3, "0.333333333"},
 	        {"f", 0.1, "0.1"},
@@ -88,43 +85,22 @@ TEST_P(InLocale, Shown)
 	        {"%.2le|", 1234.5, "1.2345 E3|"},
 	        {"%lg", 0.5, "0.5"},
 	};
-	for (const auto &r : rows) {
-		SCOPED_TRACE(r.spec);
-		EXPECT_EQ(show(r.value, r.spec), r.shown);
-	}
+	table::expect_shown(rows);
 }
 
 TEST_P(InLocale, AskedAndRead)
 {
-	static const struct {
-		const char *spec;
-		double def;
-		const char *unit;
-		const char *line;
-		const char *question;
-		double stored;
-	} rows[] = {
-	        {"lf", 0.75, "", "1234.5\n", "x [0.75] ? ", 1234.5},
-	        {"lf", 0.75, "mm", "\n", "x [0.75 mm] ? ", 0.75},
-	        {"lf", 1234567.25, "", "  -.5e1x\n", "x [1,234,567.25] ? ", -5},
-	        {"le", 0, "", "6.02214076e23\n", "x [0 E0] ? ", 6.02214076e23},
+	static const table::asked rows[] = {
+	        {"lf", 0.75, "1234.5\n", 1234.5, "Q [0.75] ? "},
+	        {"lf", 0.75, "\n", 0.75, "Q [0.75 mm] ? ", "mm"},
+	        {"lf", 1234567.25, "  -.5e1x\n", -5, "Q [1,234,567.25] ? "},
+	        {"le", 0, "6.02214076e23\n", 6.02214076e23, "Q [0 E0] ? "},
 	        // A comma ends the number as anything else does.
-	        {"lf", 1, "", "1,5\n", "x [1] ? ", 1},
-	        {"f", 2.5, "", "-0.000125e4\n", "x [2.5] ? ", -1.25},
-	        {"f", 0.1, "", "3.4028235e38\n", "x [0.1] ? ", 3.4028235e38f},
+	        {"lf", 1, "1,5\n", 1, "Q [1] ? "},
+	        {"f", 2.5, "-0.000125e4\n", -1.25, "Q [2.5] ? "},
+	        {"f", 0.1, "3.4028235e38\n", 3.4028235e38f, "Q [0.1] ? "},
 	};
-	for (const auto &r : rows) {
-		SCOPED_TRACE(std::string(r.spec) + " " + r.line);
-		valio::value_slot v;
-		memset(&v, 0, sizeof v);
-		std::string out =
-		        Console::capture([&] { vin("x", &v, r.spec, r.def, r.unit); }, r.line);
-		EXPECT_EQ(out, r.question);
-		if (valio::detail::code_of(r.spec) == 8)
-			EXPECT_EQ(v.f, static_cast<float>(r.stored));
-		else
-			EXPECT_EQ(v.d, r.stored);
-	}
+	table::expect_asked(rows);
 }
 
 // The kit's conversion of text to a real rounds as the C library does in
@@ -166,7 +142,7 @@ TEST_P(InLocale, TextToReal)
 		float f = strtof(t.c_str(), nullptr);
 		setlocale(LC_ALL, locale.c_str());
 		double vd = valio::text_to_double(t.c_str());
-		float vf = valio::text_to_float(t.c_str());
+		float vf = kit_text_to_float(t.c_str());
 		EXPECT_EQ(memcmp(&vd, &d, sizeof d), 0) << vd << " " << d;
 		EXPECT_EQ(memcmp(&vf, &f, sizeof f), 0) << vf << " " << f;
 	}

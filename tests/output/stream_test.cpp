@@ -16,6 +16,7 @@
 #include "ask_ref.h"
 #include "console.h"
 #include "stream.h"
+#include "table.h"
 #include "valio/detail/codes.h"
 #include "valio/valio.h"
 #include "valio/valio.hpp"
@@ -23,43 +24,18 @@
 
 namespace {
 
-// A value of the specification's type, converted from v.
-tv::Value slot_of(double v, const char *spec)
-{
-	return tv::Value(valio::detail::code_of(spec), v);
-}
-
-struct ShowRow {
-	const char *name;
-	const char *spec;
-	double value;
-};
-
-const ShowRow shows[] = {
-        {"", "d", 14},           {"n", "d\n", 1234},
-        {"x", "lf", 1234567.25}, {"Disk diameter", "lf\n", 39.110197},
-        {"", "le", 12345},       {"", "\nlf", 2.5},
-        {"C", "e F\n", 4.7e-9},  {"c", "c", 65},
-        {"100% %s", "d", 7},     {"", "%8d", 1234},
-        {"n", "hu\n", 200},      {"n", "x", 1},
-        {"n", "%999d", 1},       {"n", "%lf%n\n", 1},
-};
-
+// The harness writes every row of its tables with vfpr too: what it writes
+// and returns, and that nothing reaches standard output.  These rows add to
+// the calls of vfmt_test.cpp.
 TEST(Vfpr, WritesWhatVprWrites)
 {
-	for (const ShowRow &r : shows) {
-		SCOPED_TRACE(r.spec);
-		tv::Value v = slot_of(r.value, r.spec);
-		std::string want = Console::capture([&] { vpr(r.name, v.b, r.spec); });
-		Sink out;
-		int n = 0;
-		std::string console =
-		        Console::capture([&] { n = vfpr(out.f(), r.name, v.b, r.spec); });
-		EXPECT_EQ(out.text(), want);
-		EXPECT_EQ(console, "");
-		bool error = want.find("ERROR") != std::string::npos;
-		EXPECT_EQ(n, error ? -1 : static_cast<int>(want.size()));
-	}
+	const table::shown rows[] = {
+	        {"c", 65, "c = A", "c"},
+	        {"d", 7, "100% %s = 7", "100% %s"},
+	        {"%8d", 1234, "    1,234"},
+	        {"hu\n", 200, "n = 200\n", "n"},
+	};
+	table::expect_shown(rows);
 	char text[] = "abc";
 	Sink out;
 	EXPECT_EQ(vfpr(out.f(), "t", text, "%5s|\n"), 11);

@@ -10,53 +10,48 @@
 
 #include "console.h"
 #include "internal/kit.h"
-#include "valio/detail/codes.h"
+#include "show.h"
+#include "table.h"
 #include "valio/valio.h"
-#include "value.h"
 
 namespace {
 
-struct Row {
-	const char *name;
-	const char *spec;
-	double value;
-};
-
-const Row rows[] = {
-        {"", "d", 14},
-        {"n", "d\n", 1234},
-        {"x", "lf", 1234567.25},
-        {"Disk diameter", "lf\n", 39.110197},
-        {"", "le", 12345},
-        {"", "\nlf", 2.5},
-        {"C", "e F\n", 4.7e-9},
-        {"", "lf", DBL_MAX},
-        {"c", "c\n", 65},
-        {"", "%-8d|", 1234},
-        {"u", "hu", 200},
-        {"100% %s", "%d%%", 7},
-        {"n", "x", 1},
-        {"n", "", 1},
-        {"n", "%999d", 1},
-        {"n", "%lf%n\n", 1},
+// Calls of every kind, each with its name; the harness writes each with
+// vpr, vfmt and vfpr.
+const table::shown rows[] = {
+        {"d", 14, "14"},
+        {"d\n", 1234, "n = 1,234\n", "n"},
+        {"lf", 1234567.25, "x = 1,234,567.25", "x"},
+        {"lf\n", 39.110197, "Disk diameter = 39.110197\n", "Disk diameter"},
+        {"le", 12345, "12.345 E3"},
+        {"\nlf", 2.5, "2.5\n"},
+        {"e F\n", 4.7e-9, "C = 4.7 E-9 F\n", "C"},
+        {"lf", DBL_MAX, dbl_max},
+        {"c\n", 65, "c = A\n", "c"},
+        {"%-8d|", 1234, "1,234    |"},
+        {"hu", 200, "u = 200", "u"},
+        {"%d%%", 7, "100% %s = 7%", "100% %s"},
+        {"x", 1, "cf ERROR\nvpr ERROR\n", "n"},
+        {"", 1, "cf ERROR\nvpr ERROR\n", "n"},
+        {"%999d", 1, "vpr ERROR\n", "n"},
+        {"%lf%n\n", 1, "vpr ERROR\n", "n"},
         // Nothing to write at all: still a terminated text.
-        {"", "c", 0},
-        {"", "%.0d", 0},
+        {"c", 0, ""},
+        {"%.0d", 0, ""},
 };
 
-tv::Value slot_of(double v, const char *spec)
+TEST(Vfmt, WritesWhatVprWrites)
 {
-	return tv::Value(valio::detail::code_of(spec), v);
+	table::expect_shown(rows);
 }
 
 // Every capacity from 0 to two past the text: the text and its length
 // once it fits, -1 and "" before, and never a byte beyond cap.
 TEST(Vfmt, WhatVprWritesAtEveryCapacity)
 {
-	for (const Row &r : rows) {
-		SCOPED_TRACE(r.spec);
-		tv::Value v = slot_of(r.value, r.spec);
-		std::string want = Console::capture([&] { vpr(r.name, v.b, r.spec); });
+	table::each(rows, [](const table::shown &r) {
+		tv::Value v = table::variable(r.spec, r.v);
+		std::string want = r.text;
 		bool error = want.find("ERROR") != std::string::npos;
 		size_t len = error ? 0 : want.size();
 		for (size_t cap = 0; cap <= len + 2; ++cap) {
@@ -76,7 +71,7 @@ TEST(Vfmt, WhatVprWritesAtEveryCapacity)
 			for (size_t i = cap; i < sizeof buf; ++i)
 				ASSERT_EQ(buf[i], 'G') << "byte " << i;
 		}
-	}
+	});
 }
 
 TEST(Vfmt, WritesToNoStream)

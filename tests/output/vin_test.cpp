@@ -12,7 +12,7 @@
 #include <string>
 
 #include "console.h"
-#include "valio/detail/codes.h"
+#include "table.h"
 #include "valio/valio.h"
 #include "value.h"
 
@@ -86,35 +86,10 @@ TEST(Vin, Question)
 }
 
 // One line under the specification and the default: what is stored, and
-// the line left unread.
-struct IntRow {
-	const char *spec;
-	double def;
-	const char *line;
-	int64_t value;
-};
-
-void check_ints(const IntRow *rows, size_t n)
-{
-	for (size_t i = 0; i < n; ++i) {
-		const IntRow &r = rows[i];
-		SCOPED_TRACE(testing::Message() << r.spec << " [" << r.line << "]");
-		int8_t code = valio::detail::code_of(r.spec);
-		Asked a = ask(std::string(r.line) + "next\n", r.spec, r.def);
-		EXPECT_EQ(a.slot.integer(code), r.value);
-		EXPECT_TRUE(a.slot.untouched_after(tv::width(code)));
-		EXPECT_EQ(a.rest, "next\n");
-	}
-}
-
-template <size_t N> void check_ints(const IntRow (&rows)[N])
-{
-	check_ints(rows, N);
-}
-
+// the line after it left unread.
 TEST(Vin, IntegerLines)
 {
-	const IntRow rows[] = {
+	const table::asked rows[] = {
 	        {"d", 14, "\n", 14},
 	        {"d", 14, "12\n", 12},
 	        {"d", 14, "abc\n", 14},
@@ -164,14 +139,14 @@ TEST(Vin, IntegerLines)
 	        {"c", 65, "\t\n", '\t'},
 	        {"%c", 66, "\n", 'B'},
 	};
-	check_ints(rows);
+	table::expect_asked(rows);
 }
 
 TEST(Vin, HugeNumbersWrapToTheLowBits)
 {
 	// The low bits of the exact value, however many digits: no saturation.
 	// 12345678901234567890123 = 0x29D42B64E76714244CB (low 32 bits 0x7142_44CB).
-	const IntRow rows[] = {
+	const table::asked rows[] = {
 	        {"ld", 0, "12345678901234567890123\n", 1900168395},
 	        {"lu", 0, "12345678901234567890123\n", 1900168395},
 	        {"d", 0, "12345678901234567890123\n", 17611},
@@ -193,60 +168,45 @@ TEST(Vin, HugeNumbersWrapToTheLowBits)
 	        {"d", 0, "123456789012345678901234567890123456789\n", -32491},
 	        {"hd", 0, "123456789012345678901234567890123456789\n", 21},
 	};
-	check_ints(rows);
+	table::expect_asked(rows);
 }
 
 TEST(Vin, IntegerDefaults)
 {
-	struct Row {
-		const char *spec;
-		double def;
-		const char *shown;
-		int64_t value;
-	};
-	const Row rows[] = {
-	        {"d", 2.9, "2", 2},
-	        {"d", -2.9, "-2", -2},
-	        {"d", 70000.0, "4,464", 4464},
-	        {"u", 70000.0, "4,464", 4464},
-	        {"u", -1.0, "65,535", 65535},
-	        {"ld", 3000000000.0, "-1,294,967,296", -1294967296},
-	        {"lu", 3000000000.0, "3,000,000,000", 3000000000},
-	        {"hd", 300.0, "44", 44},
-	        {"hu", 300.0, "44", 44},
-	        {"hd", 200.0, "-56", -56},
-	        {"hu", 200.0, "200", 200},
-	        {"lu", -1.0, "4,294,967,295", 4294967295},
-	        {"ld", -0.5, "0", 0},
-	        {"ld", 1e18, "-1,486,618,624", -1486618624},
-	        {"lu", -9e18, "494,665,728", 494665728},
+	// No input at all: the default is stored, and the question shows it
+	// as it is stored.
+	const table::asked rows[] = {
+	        {"d", 14, nullptr, 14, "Q [14] ? "},
+	        {"ld", -7, nullptr, -7, "Q [-7] ? "},
+	        {"d", 2.9, nullptr, 2, "Q [2] ? "},
+	        {"d", -2.9, nullptr, -2, "Q [-2] ? "},
+	        {"d", 70000.0, nullptr, 4464, "Q [4,464] ? "},
+	        {"u", 70000.0, nullptr, 4464, "Q [4,464] ? "},
+	        {"u", -1.0, nullptr, 65535, "Q [65,535] ? "},
+	        {"ld", 3000000000.0, nullptr, -1294967296, "Q [-1,294,967,296] ? "},
+	        {"lu", 3000000000.0, nullptr, 3000000000, "Q [3,000,000,000] ? "},
+	        {"hd", 300.0, nullptr, 44, "Q [44] ? "},
+	        {"hu", 300.0, nullptr, 44, "Q [44] ? "},
+	        {"hd", 200.0, nullptr, -56, "Q [-56] ? "},
+	        {"hu", 200.0, nullptr, 200, "Q [200] ? "},
+	        {"lu", -1.0, nullptr, 4294967295, "Q [4,294,967,295] ? "},
+	        {"ld", -0.5, nullptr, 0, "Q [0] ? "},
+	        {"ld", 1e18, nullptr, -1486618624, "Q [-1,486,618,624] ? "},
+	        {"lu", -9e18, nullptr, 494665728, "Q [494,665,728] ? "},
 	        // From 2^63 on the low 32 bits are still those of the integer.
-	        {"lu", 1e19, "2,313,682,944", 2313682944},
-	        {"ld", 1e19, "-1,981,284,352", -1981284352},
-	        {"c", 65.0, "A", 'A'},
-	        {"c", 321.0, "A", 'A'},
+	        {"lu", 1e19, nullptr, 2313682944, "Q [2,313,682,944] ? "},
+	        {"ld", 1e19, nullptr, -1981284352, "Q [-1,981,284,352] ? "},
+	        {"c", 65.0, nullptr, 'A', "Q [A] ? "},
+	        {"c", 321.0, nullptr, 'A', "Q [A] ? "},
 	};
-	for (const Row &r : rows) {
-		SCOPED_TRACE(testing::Message() << r.spec << " " << r.def);
-		int8_t code = valio::detail::code_of(r.spec);
-		Asked a = ask("", r.spec, r.def);
-		EXPECT_EQ(a.out, std::string("Q [") + r.shown + "] ? ");
-		EXPECT_EQ(a.slot.integer(code), r.value);
-		EXPECT_TRUE(a.slot.untouched_after(tv::width(code)));
-	}
+	table::expect_asked(rows);
 }
-
-struct RealRow {
-	const char *spec;
-	double def;
-	const char *line;
-	double value; // a float row stores the float nearest to it
-};
 
 TEST(Vin, RealLines)
 {
 	const double inf = std::numeric_limits<double>::infinity();
-	const RealRow rows[] = {
+	// A float row stores the float nearest to the value.
+	const table::asked rows[] = {
 	        {"lf", 112, "\n", 112},
 	        {"lf", 112, "1e3\n", 1000},
 	        {"lf", 112, "x\n", 112},
@@ -295,18 +255,7 @@ TEST(Vin, RealLines)
 	        {"f", 1, "3.4028235e38\n", FLT_MAX},
 	        {"f", 1, "1e-50\n", 0},
 	};
-	for (const RealRow &r : rows) {
-		SCOPED_TRACE(testing::Message() << r.spec << " [" << r.line << "]");
-		Asked a = ask(std::string(r.line) + "next\n", r.spec, r.def);
-		if (valio::detail::code_of(r.spec) == 8) {
-			float want = static_cast<float>(r.value);
-			EXPECT_EQ(a.slot.as<float>(), want);
-			EXPECT_TRUE(a.slot.untouched_after(4));
-		} else {
-			EXPECT_EQ(a.slot.as<double>(), r.value);
-		}
-		EXPECT_EQ(a.rest, "next\n");
-	}
+	table::expect_asked(rows);
 }
 
 TEST(Vin, RealDefaults)
@@ -432,19 +381,8 @@ TEST(Vin, TooLongToUse)
 
 TEST(Vin, EndOfInputStoresDefaults)
 {
-	struct Row {
-		const char *spec;
-		double def;
-		int64_t value;
-	};
-	const Row rows[] = {{"c", 65, 'A'},         {"hd", 200, -56}, {"hu", 200, 200},
-	                    {"d", 14, 14},          {"u", -1, 65535}, {"ld", -7, -7},
-	                    {"lu", 3e9, 3000000000}};
-	for (const Row &r : rows) {
-		SCOPED_TRACE(r.spec);
-		EXPECT_EQ(ask("", r.spec, r.def).slot.integer(valio::detail::code_of(r.spec)),
-		          r.value);
-	}
+	// Integers and characters: the rows of IntegerDefaults, which give no
+	// input at all.
 	EXPECT_EQ(ask("", "lf", 112).slot.as<double>(), 112.0);
 	EXPECT_EQ(ask("", "f", 0.1).slot.as<float>(), 0.1f);
 	const tv::Value s = tv::Value::text("abc");

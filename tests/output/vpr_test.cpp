@@ -10,40 +10,14 @@
 #include "console.h"
 #include "internal/kit.h"
 #include "show.h"
+#include "table.h"
 #include "valio/valio.h"
 
 namespace {
 
-// The widest double in fixed notation, with its separators.
-const char dbl_max[] =
-        "179,769,313,486,231,570,814,527,423,731,704,356,798,070,567,525,844,996,598,917,476,"
-        "803,157,260,780,028,538,760,589,558,632,766,878,171,540,458,953,514,382,464,234,321,"
-        "326,889,464,182,768,467,546,703,537,516,986,049,910,576,551,282,076,245,490,090,389,"
-        "328,944,075,868,508,455,133,942,304,583,236,903,222,948,165,808,559,332,123,348,274,"
-        "797,826,204,144,723,168,738,177,180,919,299,881,250,404,026,184,124,858,368";
-
-struct Row {
-	const char *spec;
-	double value;
-	const char *shown;
-};
-
-void check(const Row *rows, size_t n)
-{
-	for (size_t i = 0; i < n; ++i) {
-		SCOPED_TRACE(testing::Message() << rows[i].spec << " " << rows[i].value);
-		EXPECT_EQ(show(rows[i].value, rows[i].spec), rows[i].shown);
-	}
-}
-
-template <size_t N> void check(const Row (&rows)[N])
-{
-	check(rows, N);
-}
-
 TEST(Vpr, WorkedExamples)
 {
-	const Row rows[] = {
+	const table::shown rows[] = {
 	        {"d", 14, "14"},
 	        {"d", 12345, "12,345"},
 	        {"u", 65535, "65,535"},
@@ -61,7 +35,7 @@ TEST(Vpr, WorkedExamples)
 	        {"%8.3lf\n", 1234.5678, "1,234.568\n"},
 	        {"le", 12345.0, "12.345 E3"},
 	};
-	check(rows);
+	table::expect_shown(rows);
 	EXPECT_EQ(show("x", 1234, "d\n"), "x = 1,234\n");
 }
 
@@ -79,7 +53,7 @@ TEST(Vpr, NamePart)
 
 TEST(Vpr, NoSeparatorsForCodesZeroToThree)
 {
-	const Row rows[] = {
+	const table::shown rows[] = {
 	        {"hu", 200, "200"},
 	        {"hd", -56, "-56"},
 	        {"hd", -128, "-128"},
@@ -99,7 +73,7 @@ TEST(Vpr, NoSeparatorsForCodesZeroToThree)
 	        {"-881c", 0, ""},
 	        {"%-999c and more", 0, ""},
 	};
-	check(rows);
+	table::expect_shown(rows);
 	char text[] = "1234567";
 	EXPECT_EQ(Console::capture([&] { vpr("", text, "s"); }), "1234567");
 	EXPECT_EQ(Console::capture([&] { vpr("", text, "%10s"); }), "   1234567");
@@ -107,7 +81,7 @@ TEST(Vpr, NoSeparatorsForCodesZeroToThree)
 
 TEST(Vpr, SeparatorsForCodesFourToNine)
 {
-	const Row rows[] = {
+	const table::shown rows[] = {
 	        {"d", 1000, "1,000"},
 	        {"d", 999, "999"},
 	        {"d", -32768, "-32,768"},
@@ -123,12 +97,12 @@ TEST(Vpr, SeparatorsForCodesFourToNine)
 	        {"%08d", 1234, "00,001,234"},
 	        {"%+d", 1234, "+1,234"},
 	};
-	check(rows);
+	table::expect_shown(rows);
 }
 
 TEST(Vpr, FieldWidthAndSign)
 {
-	const Row rows[] = {
+	const table::shown rows[] = {
 	        {"%8d", 1234, "    1,234"}, // the separator widens the field
 	        {"%-8d", 1234, "1,234    "},
 	        {"d", -123, "-123"}, // never between the sign and the first digit
@@ -141,14 +115,14 @@ TEST(Vpr, FieldWidthAndSign)
 	        {"%12lg", 2.5, "         2.5"},
 	        {"%-23.4lG|", 0.5, "0.5                    |"},
 	};
-	check(rows);
+	table::expect_shown(rows);
 	EXPECT_EQ(show(2.5, "%100lg"), std::string(97, ' ') + "2.5");
 	EXPECT_EQ(show(2.5, "%+109.2lg"), std::string(105, ' ') + "+2.5");
 }
 
 TEST(Vpr, RealDecimals)
 {
-	const Row rows[] = {
+	const table::shown rows[] = {
 	        {"8.3lf", 2.5, "2.5"}, // without "%" width and precision go
 	        {"%8.3lf", 2.5, "   2.500"},
 	        {"8.3lf\n", 112, "112\n"},
@@ -167,12 +141,12 @@ TEST(Vpr, RealDecimals)
 	        // No precision up to 9 reproduces it: ten significant digits.
 	        {"lg", 100.0 / 3, "33.33333333"},
 	};
-	check(rows);
+	table::expect_shown(rows);
 }
 
 TEST(Vpr, NewlineWrittenOnce)
 {
-	const Row rows[] = {
+	const table::shown rows[] = {
 	        {"lf\n", 2.5, "2.5\n"},
 	        {"\nlf", 2.5, "2.5\n"}, // a newline before the real
 	                                // letter goes to the end
@@ -185,13 +159,13 @@ TEST(Vpr, NewlineWrittenOnce)
 	        {"\n%c", 'x', "\nx"},  // the text starts with the line end
 	        {"le\n", 12345, "12.345 E3\n"},
 	};
-	check(rows);
+	table::expect_shown(rows);
 }
 
 TEST(Vpr, UnitAfterTheNumber)
 {
 	// A ".", an "e" or a digit of the unit is not part of the number.
-	const Row rows[] = {
+	const table::shown rows[] = {
 	        {"lf feet", 2.5, "2.5 feet"},
 	        // Without "%", what stands before a real's letter is dropped.
 	        {"x = lf", 2.5, "2.5"},
@@ -216,7 +190,7 @@ TEST(Vpr, UnitAfterTheNumber)
 	        {"f e", 12345, "12,345 e"},
 	        {"ld 1000", 1234, "1,234 1000"},
 	};
-	check(rows);
+	table::expect_shown(rows);
 }
 
 // The letters of a unit count towards the type like any other, so a unit

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "float_read.h"
 #include "internal/kit.h"
 #include "number_texts.h"
 #include "read/powers_of_five.h"
@@ -184,7 +185,7 @@ bool agrees(const std::string &t)
 {
 	const char *s = t.c_str();
 	double d = valio::text_to_double(s);
-	float f = valio::text_to_float(s);
+	float f = kit_text_to_float(s);
 	bool ok = true;
 	if (REF_ROUNDS_ONCE) {
 		double rd = ref::text_to_double(s);

@@ -1,5 +1,5 @@
 // The same bits on every target: the seeded number texts of number_texts.h
-// through text_to_double and text_to_float and, as lines, through
+// through text_to_double, the float reader and, as lines, through
 // scan_line under the two real codes, folded into one 64-bit digest
 // that must equal the one taken on x86-64 with glibc, where the differential
 // test shows the bits to be strtod's and strtof's.  Run on another target
@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "float_read.h"
 #include "internal/kit.h"
 #include "number_texts.h"
 
@@ -36,7 +37,7 @@ struct digest {
 void one(digest &g, const std::string &t, bool verbose)
 {
 	double d = valio::text_to_double(t.c_str());
-	float f = valio::text_to_float(t.c_str());
+	float f = kit_text_to_float(t.c_str());
 	uint64_t db;
 	uint32_t fb;
 	memcpy(&db, &d, sizeof db);

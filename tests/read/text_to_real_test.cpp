@@ -11,6 +11,7 @@
 #include <random>
 #include <string>
 
+#include "float_read.h"
 #include "internal/kit.h"
 
 namespace {
@@ -18,7 +19,7 @@ namespace {
 void same(const std::string &t)
 {
 	double d = valio::text_to_double(t.c_str()), wd = strtod(t.c_str(), nullptr);
-	float f = valio::text_to_float(t.c_str()), wf = strtof(t.c_str(), nullptr);
+	float f = kit_text_to_float(t.c_str()), wf = strtof(t.c_str(), nullptr);
 	ASSERT_EQ(memcmp(&d, &wd, sizeof d), 0) << t << ": " << d << " against " << wd;
 	ASSERT_EQ(memcmp(&f, &wf, sizeof f), 0) << t << ": " << f << " against " << wf;
 }

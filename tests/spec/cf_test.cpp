@@ -5,18 +5,14 @@
 #include <string>
 
 #include "console.h"
+#include "table.h"
 #include "valio/detail/codes.h"
 #include "valio/valio.h"
 
 namespace {
 
-struct Row {
-	const char *spec;
-	int code;
-};
-
 // Specifications that name a type: the code, and not a byte written.
-const Row typed[] = {
+const table::classified typed[] = {
         {"c", 0},
         {"%c", 0},
         {"s", 1},
@@ -83,7 +79,7 @@ const Row typed[] = {
 };
 
 // Specifications that name no type: a negative code and one message.
-const Row untyped[] = {
+const table::classified untyped[] = {
         {"", -1},   {"x", -1},  {"%%", -1},  {"D", -1},  {"hx", -3},  {"hl", -1},   {"hlx", -1},
         {"l", -1},  {"L", -1},  {"lx", -1},  {"hL", -1}, {"C", -1},   {"S", -1},    {"I", -1},
         {"U", -1},  {"H", -1},  {"X", -1},   {"o", -1},  {"p", -1},   {"%n", -1},   {"h", -3},
@@ -92,26 +88,12 @@ const Row untyped[] = {
 
 TEST(Cf, NamesTheTypeWithoutAWord)
 {
-	for (const Row &r : typed) {
-		int8_t code = -100;
-		SCOPED_TRACE(r.spec);
-		std::string out = Console::capture([&] { code = cf(r.spec); });
-		EXPECT_EQ(code, r.code);
-		EXPECT_EQ(out, "");
-		EXPECT_EQ(valio::detail::code_of(r.spec), r.code);
-	}
+	table::expect_classified(typed);
 }
 
 TEST(Cf, WritesItsMessageForNoType)
 {
-	for (const Row &r : untyped) {
-		int8_t code = 100;
-		SCOPED_TRACE(r.spec);
-		std::string out = Console::capture([&] { code = cf(r.spec); });
-		EXPECT_EQ(code, r.code);
-		EXPECT_EQ(out, "cf ERROR\n");
-		EXPECT_EQ(valio::detail::code_of(r.spec), r.code);
-	}
+	table::expect_classified(untyped);
 }
 
 TEST(Cf, EveryCallIsIndependent)

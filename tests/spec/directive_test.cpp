@@ -9,56 +9,31 @@
 
 #include "console.h"
 #include "internal/kit.h"
-#include "valio/detail/codes.h"
+#include "table.h"
 #include "valio/valio.h"
-#include "value.h"
 
 namespace {
 
-struct Case {
-	const char *spec;
-	double num;       // the value, converted to the specification's type
-	const char *text; // the value under code 1
-	const char *out;  // what vpr writes with an empty name
-};
-
-std::string show(const Case &c)
-{
-	int8_t code = valio::detail::code_of(c.spec);
-	tv::Value v = code == 1 ? tv::Value::text(c.text) : tv::Value(code, c.num);
-	Console con;
-	vpr("", v.b, c.spec);
-	return con.out();
-}
-
 // Each case gives exactly its text: the documented one, or the error
-// line alone.
-template <size_t N> void check(const Case (&cases)[N])
-{
-	for (const Case &c : cases) {
-		SCOPED_TRACE(testing::Message() << '"' << c.spec << '"');
-		EXPECT_EQ(show(c), c.out);
-	}
-}
-
+// line alone.  A text's value is given as a text.
 const char *const vpr_error = "vpr ERROR\n";
 
 TEST(Refused, SecondConversion)
 {
-	const Case cases[] = {{"%d%d", 1, "", vpr_error},
-	                      {"%d and %d", 1, "", vpr_error},
-	                      {"%lf %lf", 1, "", vpr_error},
-	                      {"%s%s", 0, "ab", vpr_error},
-	                      {"%c%c", 65, "", vpr_error},
-	                      {"%5d%%%d", 1, "", vpr_error},
-	                      {"%%%d%s", 1, "", vpr_error},
-	                      {"%lu %", 1, "", vpr_error},
-	                      {"lf%", 1, "", vpr_error},
-	                      {"%", 0, "", "cf ERROR\nvpr ERROR\n"},
-	                      // Only escaped percent signs: no directive at all.
-	                      {"%%lf", 1, "", vpr_error},
-	                      {"%%d%%", 1, "", vpr_error}};
-	check(cases);
+	const table::shown cases[] = {{"%d%d", 1, vpr_error},
+	                              {"%d and %d", 1, vpr_error},
+	                              {"%lf %lf", 1, vpr_error},
+	                              {"%s%s", "ab", vpr_error},
+	                              {"%c%c", 65, vpr_error},
+	                              {"%5d%%%d", 1, vpr_error},
+	                              {"%%%d%s", 1, vpr_error},
+	                              {"%lu %", 1, vpr_error},
+	                              {"lf%", 1, vpr_error},
+	                              {"%", 0, "cf ERROR\nvpr ERROR\n"},
+	                              // Only escaped percent signs: no directive at all.
+	                              {"%%lf", 1, vpr_error},
+	                              {"%%d%%", 1, vpr_error}};
+	table::expect_shown(cases);
 }
 
 TEST(Refused, NothingBeyondTheEnd)
@@ -72,120 +47,118 @@ TEST(Refused, NothingBeyondTheEnd)
 
 TEST(Refused, WriteThroughArgument)
 {
-	const Case cases[] = {{"%n d", 1, "", vpr_error},
-	                      {"%d%n", 1, "", vpr_error},
-	                      {"%lf%n", 1, "", vpr_error},
-	                      {"%hhnd", 1, "", vpr_error},
-	                      {"%ln lu", 1, "", vpr_error},
-	                      {"%s%n", 0, "ab", vpr_error},
-	                      // No letter of the kit at all: cf has its say first.
-	                      {"%n", 1, "", "cf ERROR\nvpr ERROR\n"},
-	                      {"%hhn", 1, "", "cf ERROR\nvpr ERROR\n"}};
-	check(cases);
+	const table::shown cases[] = {{"%n d", 1, vpr_error},
+	                              {"%d%n", 1, vpr_error},
+	                              {"%lf%n", 1, vpr_error},
+	                              {"%hhnd", 1, vpr_error},
+	                              {"%ln lu", 1, vpr_error},
+	                              {"%s%n", "ab", vpr_error},
+	                              // No letter of the kit at all: cf has its say first.
+	                              {"%n", 1, "cf ERROR\nvpr ERROR\n"},
+	                              {"%hhn", 1, "cf ERROR\nvpr ERROR\n"}};
+	table::expect_shown(cases);
 }
 
 TEST(Refused, StarWidthOrPrecision)
 {
-	const Case cases[] = {{"%*d", 1, "", vpr_error},    {"%-*d", 1, "", vpr_error},
-	                      {"%.*lf", 1, "", vpr_error},  {"%*.*f", 1, "", vpr_error},
-	                      {"%5.*le", 1, "", vpr_error}, {"%*s", 0, "ab", vpr_error},
-	                      {"%1$d", 1, "", vpr_error},   {"%2$lf", 1, "", vpr_error}};
-	check(cases);
+	const table::shown cases[] = {{"%*d", 1, vpr_error},    {"%-*d", 1, vpr_error},
+	                              {"%.*lf", 1, vpr_error},  {"%*.*f", 1, vpr_error},
+	                              {"%5.*le", 1, vpr_error}, {"%*s", "ab", vpr_error},
+	                              {"%1$d", 1, vpr_error},   {"%2$lf", 1, vpr_error}};
+	table::expect_shown(cases);
 }
 
 TEST(Refused, LetterNotFittingTheCode)
 {
-	const Case cases[] = {{"%5.2f cm", 65, "", vpr_error},  // code 0: the c of cm
-	                      {"%d kg", 1, "", vpr_error},      // code 8: the g of kg
-	                      {"%d items", 0, "ab", vpr_error}, // code 1: the s of items
-	                      {"%x d", 1, "", vpr_error},       {"%o u", 1, "", vpr_error},
-	                      {"%X ld", 1, "", vpr_error},      {"%p s", 0, "ab", vpr_error},
-	                      {"%a lf", 1, "", vpr_error},      {"%hf", 1, "", vpr_error},
-	                      {"hf", 1, "", vpr_error},         {"%ld u", 1, "", vpr_error},
-	                      {"du", 1, "", vpr_error},         {"%C c", 65, "", vpr_error},
-	                      {"%S s", 0, "ab", vpr_error},     {"%jd", 1, "", vpr_error},
-	                      {"%zu", 1, "", vpr_error},        {"%'d", 1234, "", vpr_error},
-	                      {"%Id", 1, "", vpr_error}};
-	check(cases);
+	const table::shown cases[] = {
+	        {"%5.2f cm", 65, vpr_error},   // code 0: the c of cm
+	        {"%d kg", 1, vpr_error},       // code 8: the g of kg
+	        {"%d items", "ab", vpr_error}, // code 1: the s of items
+	        {"%x d", 1, vpr_error},        {"%o u", 1, vpr_error},    {"%X ld", 1, vpr_error},
+	        {"%p s", "ab", vpr_error},     {"%a lf", 1, vpr_error},   {"%hf", 1, vpr_error},
+	        {"hf", 1, vpr_error},          {"%ld u", 1, vpr_error},   {"du", 1, vpr_error},
+	        {"%C c", 65, vpr_error},       {"%S s", "ab", vpr_error}, {"%jd", 1, vpr_error},
+	        {"%zu", 1, vpr_error},         {"%'d", 1234, vpr_error},  {"%Id", 1, vpr_error}};
+	table::expect_shown(cases);
 }
 
 // Flag combinations and sizes whose result the C library leaves undefined
 // or that could not be shown whole.
 TEST(Refused, UndefinedOrTooWide)
 {
-	const Case cases[] = {{"%#d", 1, "", vpr_error},         {"%#lu", 1, "", vpr_error},
-	                      {"%05c", 65, "", vpr_error},       {"%.2c", 65, "", vpr_error},
-	                      {"%#c", 65, "", vpr_error},        {"%#s", 0, "ab", vpr_error},
-	                      {"%010s", 0, "ab", vpr_error},     {"%1000d", 1, "", vpr_error},
-	                      {"%.1000lf", 1, "", vpr_error},    {"%999d", 1, "", vpr_error},
-	                      {"%.999lf", 1e308, "", vpr_error}, {"%.300lf", 1e308, "", vpr_error}};
-	check(cases);
+	const table::shown cases[] = {{"%#d", 1, vpr_error},         {"%#lu", 1, vpr_error},
+	                              {"%05c", 65, vpr_error},       {"%.2c", 65, vpr_error},
+	                              {"%#c", 65, vpr_error},        {"%#s", "ab", vpr_error},
+	                              {"%010s", "ab", vpr_error},    {"%1000d", 1, vpr_error},
+	                              {"%.1000lf", 1, vpr_error},    {"%999d", 1, vpr_error},
+	                              {"%.999lf", 1e308, vpr_error}, {"%.300lf", 1e308, vpr_error}};
+	table::expect_shown(cases);
 }
 
 // Every "%" specification of the documented tables, with its result.
 TEST(Kept, Documented)
 {
-	const Case cases[] = {{"%8d", 1234, "", "    1,234"},
-	                      {"%-8d", 1234, "", "1,234    "},
-	                      {"%8.3lf\n", 1234.5678, "", "1,234.568\n"},
-	                      {"%8.3lf", 2.5, "", "   2.500"},
-	                      {"%10.2le\n", 12345, "", "12.345 E3\n"},
-	                      {"%c", 65, "", "A"},
-	                      {"%20s", 0, "abc", "                 abc"},
-	                      {"%hd", 100, "", "100"},
-	                      {"%hd", -56, "", "-56"},
-	                      {"%5d", 14, "", "   14"},
-	                      {"%ld\n", -1234567, "", "-1,234,567\n"},
-	                      {"%8.3f", 3.14159, "", "   3.142"},
-	                      {"%10.4lf\n", 1.0 / 3, "", "    0.3333\n"},
-	                      {"%d m", 1234, "", "1,234 m"},
-	                      {"%lf\n", 112, "", "112.000000\n"}};
-	check(cases);
+	const table::shown cases[] = {{"%8d", 1234, "    1,234"},
+	                              {"%-8d", 1234, "1,234    "},
+	                              {"%8.3lf\n", 1234.5678, "1,234.568\n"},
+	                              {"%8.3lf", 2.5, "   2.500"},
+	                              {"%10.2le\n", 12345, "12.345 E3\n"},
+	                              {"%c", 65, "A"},
+	                              {"%20s", "abc", "                 abc"},
+	                              {"%hd", 100, "100"},
+	                              {"%hd", -56, "-56"},
+	                              {"%5d", 14, "   14"},
+	                              {"%ld\n", -1234567, "-1,234,567\n"},
+	                              {"%8.3f", 3.14159, "   3.142"},
+	                              {"%10.4lf\n", 1.0 / 3, "    0.3333\n"},
+	                              {"%d m", 1234, "1,234 m"},
+	                              {"%lf\n", 112, "112.000000\n"}};
+	table::expect_shown(cases);
 }
 
 // The size letters describe the kit's own widths: "lc" and "ls" are a
 // character and a text, "Lf" a double, "h" an 8-bit integer.
 TEST(Kept, KitSizes)
 {
-	const Case cases[] = {{"%lc", 65, "", "A"},
-	                      {"%ls", 0, "abc", "abc"},
-	                      {"%-6ls|", 0, "abc", "abc   |"},
-	                      {"%.2ls", 0, "abc", "ab"},
-	                      {"%Lf", 2.5, "", "2.500000"},
-	                      {"%Lf", 1e20, "", "100,000,000,000,000,000,000.000000"},
-	                      {"%.3Lf", 1.0 / 3, "", "0.333"},
-	                      {"%Le", 12345, "", "12.345 E3"},
-	                      {"%hhd", -56, "", "-56"},
-	                      {"%hu", 200, "", "200"},
-	                      {"%hhu", 255, "", "255"},
-	                      {"%lu", 4294967295.0, "", "4,294,967,295"},
-	                      {"%Lu", 4294967295.0, "", "4,294,967,295"},
-	                      {"%ld", -2147483648.0, "", "-2,147,483,648"},
-	                      {"%lld", 70000, "", "70,000"},
-	                      {"%hld", 70000, "", "4,464"},
-	                      {"%i", -12345, "", "-12,345"},
-	                      {"%u", 65535, "", "65,535"},
-	                      {"%e", 12345, "", "12.345 E3"},
-	                      {"%G", 1e-5, "", "10 E-6"}};
-	check(cases);
+	const table::shown cases[] = {{"%lc", 65, "A"},
+	                              {"%ls", "abc", "abc"},
+	                              {"%-6ls|", "abc", "abc   |"},
+	                              {"%.2ls", "abc", "ab"},
+	                              {"%Lf", 2.5, "2.500000"},
+	                              {"%Lf", 1e20, "100,000,000,000,000,000,000.000000"},
+	                              {"%.3Lf", 1.0 / 3, "0.333"},
+	                              {"%Le", 12345, "12.345 E3"},
+	                              {"%hhd", -56, "-56"},
+	                              {"%hu", 200, "200"},
+	                              {"%hhu", 255, "255"},
+	                              {"%lu", 4294967295.0, "4,294,967,295"},
+	                              {"%Lu", 4294967295.0, "4,294,967,295"},
+	                              {"%ld", -2147483648.0, "-2,147,483,648"},
+	                              {"%lld", 70000, "70,000"},
+	                              {"%hld", 70000, "4,464"},
+	                              {"%i", -12345, "-12,345"},
+	                              {"%u", 65535, "65,535"},
+	                              {"%e", 12345, "12.345 E3"},
+	                              {"%G", 1e-5, "10 E-6"}};
+	table::expect_shown(cases);
 }
 
 // Flags, literal text and percent signs that stay safe.
 TEST(Kept, FlagsAndText)
 {
-	const Case cases[] = {{"%+d", 5, "", "+5"},
-	                      {"% d", 5, "", " 5"},
-	                      {"%05d", 42, "", "00,042"},
-	                      {"%-+ 0-8d|", 42, "", "+42     |"},
-	                      {"%#.0lf", 3, "", "3."},
-	                      {"%+.2lf", 2.5, "", "+2.50"},
-	                      {"%%%d%%", 5, "", "%5%"},
-	                      {"n = %d\n", 12, "", "n = 12\n"},
-	                      {"%-5c|", 65, "", "A    |"},
-	                      {"%.0d", 0, "", ""},
-	                      {"%lf", -1.0 / 0.0, "", "-inf"},
-	                      {"%LE", NAN, "", "NAN"}};
-	check(cases);
+	const table::shown cases[] = {{"%+d", 5, "+5"},
+	                              {"% d", 5, " 5"},
+	                              {"%05d", 42, "00,042"},
+	                              {"%-+ 0-8d|", 42, "+42     |"},
+	                              {"%#.0lf", 3, "3."},
+	                              {"%+.2lf", 2.5, "+2.50"},
+	                              {"%%%d%%", 5, "%5%"},
+	                              {"n = %d\n", 12, "n = 12\n"},
+	                              {"%-5c|", 65, "A    |"},
+	                              {"%.0d", 0, ""},
+	                              {"%lf", -1.0 / 0.0, "-inf"},
+	                              {"%LE", NAN, "NAN"}};
+	table::expect_shown(cases);
 }
 
 TEST(SafeFormat, VinRefusesWithoutReading)

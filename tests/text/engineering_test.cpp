@@ -10,26 +10,15 @@
 #include <string>
 
 #include "show.h"
+#include "table.h"
 
 namespace {
 
-struct Row {
-	const char *spec;
-	double value; // float rows are given as float literals
-	const char *shown;
-};
-
-template <size_t N> void check(const Row (&rows)[N])
-{
-	for (const Row &r : rows) {
-		SCOPED_TRACE(testing::Message() << r.spec << " " << r.value);
-		EXPECT_EQ(show(r.value, r.spec), r.shown);
-	}
-}
-
+// Each row is in one table only: the worked examples show several of the
+// rules of the tables after them at once.
 TEST(Eng, WorkedExamples)
 {
-	const Row rows[] = {
+	const table::shown rows[] = {
 	        {"e", 12345.0f, "12.345 E3"},
 	        {"le", 12345, "12.345 E3"},
 	        {"le", 0.000123, "123 E-6"},
@@ -49,14 +38,14 @@ TEST(Eng, WorkedExamples)
 	        {"%10.2le\n", 12345, "12.345 E3\n"},
 	        {"e mm\n", 12345.0f, "12.345 E3 mm\n"},
 	};
-	check(rows);
+	table::expect_shown(rows);
 }
 
-// The same values under the other variant.
+// The same values under the other variant (12345 under le is a worked
+// example).
 TEST(Eng, OtherVariant)
 {
-	const Row rows[] = {
-	        {"le", 12345, "12.345 E3"},
+	const table::shown rows[] = {
 	        {"e", 0.000123f, "123 E-6"},
 	        {"e", -0.00512f, "-5.12 E-3"},
 	        {"e", 1.5e-7f, "150 E-9"},
@@ -68,19 +57,18 @@ TEST(Eng, OtherVariant)
 	        {"%10.2e\n", 12345.0f, "12.345 E3\n"},
 	        {"le mm\n", 12345, "12.345 E3 mm\n"},
 	};
-	check(rows);
+	table::expect_shown(rows);
 }
 
 TEST(Eng, MantissaAndExponent)
 {
-	const Row rows[] = {
-	        // An exponent that is already a multiple of three stays.
-	        {"e", 5.0f, "5 E0"},
-	        {"lE", 12.5, "12.5 E0"},
-	        {"le", 6.02214e23, "602.214 E21"},
-	        // A negative exponent moves down to its multiple of three.
-	        {"le", 0.000123, "123 E-6"},
-	        {"le", 0.1, "100 E-3"},
+	// Shown by the worked examples alone: an exponent that is already a
+	// multiple of three stays (5 E0, 12.5 E0, 602.214 E21), and the float
+	// variant shows the float's own value (1/3 and 6.674e-11 under e and
+	// le).
+	const table::shown rows[] = {
+	        // A negative exponent moves down to its multiple of three, as
+	        // 123 E-6 and 100 E-3 of the worked examples do.
 	        {"le", 0.01, "10 E-3"},
 	        {"le", 1e-6, "1 E-6"},
 	        // The letter's case makes no difference.
@@ -94,21 +82,15 @@ TEST(Eng, MantissaAndExponent)
 	        {"lg", 299792458, "299,792,458"},
 	        {"%lg", 299792458, "299.792458 E6"},
 	        {"%g", 1e-5f, "10 E-6"},
-	        // The float's own value.
-	        {"e", 1.0f / 3, "333.33337 E-3"},
-	        {"le", 1.0 / 3, "333.333333333 E-3"},
-	        {"e", 6.674e-11f, "66.740005 E-12"},
-	        {"le", 6.674e-11, "66.74 E-12"},
-	        // A caller's width, precision and flags play no part.
-	        {"%10.2le\n", 12345, "12.345 E3\n"},
+	        // A caller's width, precision and flags play no part (and
+	        // %10.2le of the worked examples).
 	        {"%+le", 12345, "12.345 E3"},
 	        {"%-20.1e|", 12345.0f, "12.345 E3|"},
 	        {"%.0le", 0.00512, "5.12 E-3"},
 	        // Literal text before the directive stays as it is.
 	        {"at %le", 12345, "at 12.345 E3"},
 	        {"1000 %le", 999.9999999999999, "1000 1,000 E0"},
-	        // A unit follows the exponent.
-	        {"e mm\n", 12345.0f, "12.345 E3 mm\n"},
+	        // A unit follows the exponent (and e mm of the worked examples).
 	        {"%le kg", 12345, "12.345 E3 kg"},
 	        {"le\n", -0.00512, "-5.12 E-3\n"},
 	        // The logarithm rounds up to 3; the mantissa written is grouped.
@@ -123,13 +105,13 @@ TEST(Eng, MantissaAndExponent)
 	        {"e", FLT_MAX, "340.28235 E36"},
 	        {"e", FLT_TRUE_MIN, "1.4012985 E-45"},
 	};
-	check(rows);
+	table::expect_shown(rows);
 	EXPECT_EQ(show("x", 12345, "le\n"), "x = 12.345 E3\n");
 }
 
 TEST(Eng, Zero)
 {
-	const Row rows[] = {
+	const table::shown rows[] = {
 	        {"e", 0.0f, "0 E0"},
 	        {"le", 0.0, "0 E0"},
 	        {"e", -0.0f, "-0 E0"},
@@ -142,12 +124,12 @@ TEST(Eng, Zero)
 	        {"lg", 0.0, "0"}, // no exponent form
 	        {"lf", -0.0, "-0"},
 	};
-	check(rows);
+	table::expect_shown(rows);
 }
 
 TEST(Eng, BelowTheNormalDoubles)
 {
-	const Row rows[] = {
+	const table::shown rows[] = {
 	        {"le", DBL_TRUE_MIN, "4.940656458 E-324"},
 	        {"le", -DBL_TRUE_MIN, "-4.940656458 E-324"},
 	        {"lg", DBL_TRUE_MIN, "4.940656458 E-324"},
@@ -161,18 +143,18 @@ TEST(Eng, BelowTheNormalDoubles)
 	        {"le", 1e-320, "9.999888672 E-321"},
 	        {"lf", DBL_TRUE_MIN, "0"},
 	};
-	check(rows);
+	table::expect_shown(rows);
 }
 
 // Values whose text once hung on the arithmetic of the machine: a float
 // product kept wider than a float, a 64-bit or 113-bit product, a power of
 // ten beyond the doubles, pow's last bit, log10 rounding up to a power.
-// Each is exact here on every machine.
+// Each is exact here on every machine.  Two more are in the tables above:
+// -4.7e7 under g, a worked example, and 999.9999999999999 under le.
 TEST(Eng, SameOnEveryMachine)
 {
-	const Row rows[] = {
+	const table::shown rows[] = {
 	        {"e", 99.5f, "99.5 E0"},
-	        {"g", -4.7e7f, "-47 E6"},
 	        {"e", 1e-5f, "10 E-6"},
 	        {"e", 0x1.fffffep-127f, "11.754943 E-39"},
 	        {"le", 9.999999999999999e+263, "1 E264"},
@@ -180,17 +162,16 @@ TEST(Eng, SameOnEveryMachine)
 	        {"le", 1e23, "100 E21"},
 	        {"le", 1e210, "1 E210"},
 	        {"le", 4e-320, "39.999554687 E-321"},
-	        {"le", 999.9999999999999, "1,000 E0"},
 	        {"le", 0x1.fffffffffffffp-4, "125 E-3"},
 	};
-	check(rows);
+	table::expect_shown(rows);
 }
 
 TEST(Eng, NotFiniteAsTheFormattedOutputWritesIt)
 {
 	const double inf = std::numeric_limits<double>::infinity();
 	const double nan = std::numeric_limits<double>::quiet_NaN();
-	const Row rows[] = {
+	const table::shown rows[] = {
 	        {"le", inf, "inf"},         {"le", -inf, "-inf"},
 	        {"lE", inf, "INF"},         {"lE", -inf, "-INF"},
 	        {"le", nan, "nan"},         {"lE", nan, "NAN"},
@@ -199,17 +180,17 @@ TEST(Eng, NotFiniteAsTheFormattedOutputWritesIt)
 	        {"e", nan, "nan"},          {"%10.2le", inf, "       inf"},
 	        {"%-6lE|", nan, "NAN   |"}, {"le mm\n", inf, "inf mm\n"},
 	};
-	check(rows);
+	table::expect_shown(rows);
 }
 
 TEST(Eng, UnitLettersNeverTrigger)
 {
-	const Row rows[] = {
+	const table::shown rows[] = {
 	        {"lf feet", 2.5, "2.5 feet"},   {"f Em", 12345.0f, "12,345 Em"},
 	        {"%lf e", 2.5, "2.500000 e"},   {"lf E\n", 1e9, "1,000,000,000 E\n"},
 	        {"lg Ee", 0.0001, "0.0001 Ee"}, {"%G EEE", 0.5f, "0.5 EEE"},
 	};
-	check(rows);
+	table::expect_shown(rows);
 }
 
 } // namespace

@@ -1,11 +1,12 @@
 // Every float in a set of ranges, under f, e and g, through the kit's
-// search and engineering notation and through the reference copy of the
-// old ones: the outputs must agree byte for byte.  The ranges are runs of
+// search and engineering notation and through the references (the plain
+// rule of the fewest decimals from the C library, the old engineering
+// arithmetic): the outputs must agree byte for byte.  The ranges are runs of
 // consecutive floats where the arithmetic has its edges: the tolerance of
 // 1e-9, the point (2^-6) above which a float must read back as itself,
 // whole binades around 1 and 1000, the end of the exact integers, and the
-// powers of ten that engineering notation splits at.  Two threads share
-// the work.  Exits 1 on the first differences, which it prints.
+// powers of ten that engineering notation splits at.  Three threads share
+// each run.  Exits 1 on the first differences, which it prints.
 //
 //   fewest_sweep [step]   checks every step-th float of each run (default 1,
 //                         64 in a sanitized build)
@@ -41,14 +42,18 @@ const range ranges[] = {
         {1e-5f, 1u << 17}, {99999.0f, 1u << 17},
 };
 
+constexpr uint32_t THREADS = 3;
+
 std::atomic<int> failures{0};
 std::atomic<uint64_t> checked{0};
 
-void sweep(uint32_t from, uint32_t count, uint32_t step)
+// The floats from + i of a run for i from begin below end, every step-th
+// (begin a multiple of step).
+void sweep(uint32_t from, uint32_t begin, uint32_t end, uint32_t step)
 {
 	std::string why;
 	uint64_t n = 0;
-	for (uint32_t i = 0; i < count && failures < 10; i += step) {
+	for (uint32_t i = begin; i < end && failures < 10; i += step) {
 		float f;
 		uint32_t b = from + i;
 		memcpy(&f, &b, sizeof f);
@@ -77,10 +82,20 @@ int main(int argc, char **argv)
 	for (const range &r : ranges) {
 		uint32_t from;
 		memcpy(&from, &r.from, sizeof from);
-		uint32_t half = r.count / 2;
-		std::thread t(sweep, from, half, step);
-		sweep(from + half, r.count - half, step);
-		t.join();
+		// Each thread's share starts at a multiple of step, so that
+		// the floats checked are those of one thread.
+		uint32_t at[THREADS + 1];
+		for (uint32_t k = 0; k <= THREADS; ++k) {
+			uint64_t x = uint64_t{r.count} * k / THREADS;
+			x = (x + step - 1) / step * step;
+			at[k] = static_cast<uint32_t>(x < r.count ? x : r.count);
+		}
+		std::thread t[THREADS - 1];
+		for (uint32_t k = 1; k < THREADS; ++k)
+			t[k - 1] = std::thread(sweep, from, at[k], at[k + 1], step);
+		sweep(from, at[0], at[1], step);
+		for (std::thread &x : t)
+			x.join();
 	}
 	printf("%llu checks, %d differences\n", static_cast<unsigned long long>(checked.load()),
 	       failures.load());

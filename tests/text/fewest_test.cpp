@@ -1,6 +1,6 @@
 // The fewest decimals from exact integer rounding, and the engineering
-// notation built on it, against the reference copy of the search that
-// writes and reads back every precision.
+// notation built on it, against the plain rule that writes each precision
+// with the C library and reads it back with strtod.
 #include <gtest/gtest.h>
 
 #include <float.h>
@@ -15,25 +15,37 @@ namespace {
 
 const char letters[] = "eEfFgG";
 
-TEST(Fewest, EveryClassOfValue)
+// count values of every kind, as floats and as doubles, each kind and type
+// drawn from a seed of its own: f(v, single) checks one value and gives the
+// number of failures it reported.  A kind stops after five.
+template <class F> void each_drawn(uint64_t seed, int count, F f)
 {
-	std::string why;
 	for (int single = 0; single < 2; ++single)
 		for (int k = 0; k < cases::kinds; ++k) {
 			SCOPED_TRACE(cases::name(k));
-			cases::rng r{static_cast<uint64_t>(k * 2 + single) + 1};
+			cases::rng r{static_cast<uint64_t>(k * 2 + single) + seed};
 			int bad = 0;
-			for (int i = 0; i < 2500 && bad < 5; ++i) {
+			for (int i = 0; i < count && bad < 5; ++i) {
 				double v = cases::draw(r, k, single != 0);
 				if (single)
 					v = static_cast<float>(v);
-				for (const char *l = letters; *l; ++l)
-					if (!cases::same(v, single != 0, *l, cases::DEC_BUF, why)) {
-						ADD_FAILURE() << why;
-						++bad;
-					}
+				bad += f(v, single != 0);
 			}
 		}
+}
+
+TEST(Fewest, EveryClassOfValue)
+{
+	std::string why;
+	each_drawn(1, 2500, [&](double v, bool single) {
+		int bad = 0;
+		for (const char *l = letters; *l; ++l)
+			if (!cases::same(v, single, *l, cases::DEC_BUF, why)) {
+				ADD_FAILURE() << why;
+				++bad;
+			}
+		return bad;
+	});
 }
 
 // vpr's text of a real under each bare letter, which goes straight to
@@ -41,22 +53,15 @@ TEST(Fewest, EveryClassOfValue)
 TEST(Fewest, ShownAsVprShowsIt)
 {
 	std::string why;
-	for (int single = 0; single < 2; ++single)
-		for (int k = 0; k < cases::kinds; ++k) {
-			SCOPED_TRACE(cases::name(k));
-			cases::rng r{static_cast<uint64_t>(k * 2 + single) + 101};
-			int bad = 0;
-			for (int i = 0; i < 400 && bad < 5; ++i) {
-				double v = cases::draw(r, k, single != 0);
-				if (single)
-					v = static_cast<float>(v);
-				for (const char *l = letters; *l; ++l)
-					if (!cases::shown(v, single != 0, *l, why)) {
-						ADD_FAILURE() << why;
-						++bad;
-					}
+	each_drawn(101, 400, [&](double v, bool single) {
+		int bad = 0;
+		for (const char *l = letters; *l; ++l)
+			if (!cases::shown(v, single, *l, why)) {
+				ADD_FAILURE() << why;
+				++bad;
 			}
-		}
+		return bad;
+	});
 	// The edges of going straight to engineering notation under g.
 	for (double v : {1e10, nextafter(1e10, 0), 9.999999999e9, 9.9999999995e9, 9e-5,
 	                 nextafter(9e-5, 0), 9.5e-5, 9.4999e-5, nextafter(1e-4, 0), 1e-4 - 5e-10,
@@ -165,18 +170,7 @@ TEST(Fewest, FixedAtAPrecision)
 	for (double v : {5e-20, nextafter(5e-20, 0), nextafter(5e-20, 1), 0x1p-64, 0x1p-65, 5.3e-20,
 	                 0.0, -0.0, 0.5, 1.5, 2.5, -0.125, 0.0625, 1e-19, 0x1p53, -0x1p53 + 1})
 		check(v);
-	for (int single = 0; single < 2; ++single)
-		for (int k = 0; k < cases::kinds; ++k) {
-			SCOPED_TRACE(cases::name(k));
-			cases::rng r{static_cast<uint64_t>(k * 2 + single) + 201};
-			int bad = 0;
-			for (int i = 0; i < 300 && bad < 5; ++i) {
-				double v = cases::draw(r, k, single != 0);
-				if (single)
-					v = static_cast<float>(v);
-				bad += !check(v);
-			}
-		}
+	each_drawn(201, 300, [&](double v, bool) { return check(v) ? 0 : 1; });
 }
 
 // The mantissa's power of ten is read off the table of where it steps up:

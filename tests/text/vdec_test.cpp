@@ -25,13 +25,15 @@ int places(const void *value, const char *spec)
 	return valio::vdec(buf, sizeof buf, v, single, *valio::find_any(spec, "eEfFgG"));
 }
 
-struct DoubleRow {
+// A value, as a float when the specification's code is 8 (give those as
+// float literals), and its places under the specification.
+struct Row {
 	double value;
 	const char *spec;
 	int places;
 };
 
-const DoubleRow doubles[] = {
+const Row doubles[] = {
         {112, "lf", 0},
         {14, "lf", 0},
         {0.0, "lf", 0},
@@ -65,13 +67,7 @@ const DoubleRow doubles[] = {
         {DBL_TRUE_MIN, "le", 0},
 };
 
-struct FloatRow {
-	float value;
-	const char *spec;
-	int places;
-};
-
-const FloatRow floats[] = {
+const Row floats[] = {
         {0.1f, "f", 1}, // compared as doubles it would need 9
         {1.0f / 3, "f", 8},
         {3.14159f, "f", 5},
@@ -88,7 +84,7 @@ const FloatRow floats[] = {
 
 TEST(Vdec, DoublePlaces)
 {
-	for (const DoubleRow &r : doubles) {
+	for (const Row &r : doubles) {
 		SCOPED_TRACE(testing::Message() << r.value << " " << r.spec);
 		int got = -1;
 		std::string out = Console::capture([&] { got = places(&r.value, r.spec); });
@@ -99,10 +95,10 @@ TEST(Vdec, DoublePlaces)
 
 TEST(Vdec, FloatPlaces)
 {
-	for (const FloatRow &r : floats) {
+	for (const Row &r : floats) {
 		SCOPED_TRACE(testing::Message() << r.value << " " << r.spec);
 		// Only the four bytes of a float are there to read.
-		float value = r.value;
+		float value = static_cast<float>(r.value);
 		EXPECT_EQ(places(&value, r.spec), r.places);
 	}
 }

@@ -103,17 +103,9 @@ constexpr letter_set letter_table() noexcept
 
 inline constexpr letter_set letter_bits = letter_table();
 
-// 0 char, 1 text, 2/3 int8/uint8, 4/5 int16/uint16, 6/7 int32/uint32,
-// 8 float, 9 double; -1 or -3 when the text names no type.  Only whether a
-// letter occurs counts, never where or how often, so one pass collects them.
-constexpr int8_t code_of(const char *s) noexcept
+// The code from the letters that occur, one letter_bit each.
+constexpr int8_t code_of_bits(unsigned bits) noexcept
 {
-	unsigned bits = 0;
-	for (; s && *s; ++s) {
-		unsigned char ch = static_cast<unsigned char>(*s);
-		if (ch < 128)
-			bits |= letter_bits.bit[ch];
-	}
 	bool c = bits & bit_c, str = bits & bit_s, sgn = bits & bit_signed,
 	     uns = bits & bit_unsigned;
 	bool real = bits & bit_real, shorter = bits & bit_shorter, longer = bits & bit_longer;
@@ -139,6 +131,20 @@ constexpr int8_t code_of(const char *s) noexcept
 			code = -1;
 	}
 	return static_cast<int8_t>(code);
+}
+
+// 0 char, 1 text, 2/3 int8/uint8, 4/5 int16/uint16, 6/7 int32/uint32,
+// 8 float, 9 double; -1 or -3 when the text names no type.  Only whether a
+// letter occurs counts, never where or how often, so one pass collects them.
+constexpr int8_t code_of(const char *s) noexcept
+{
+	unsigned bits = 0;
+	for (; s && *s; ++s) {
+		unsigned char ch = static_cast<unsigned char>(*s);
+		if (ch < 128)
+			bits |= letter_bits.bit[ch];
+	}
+	return code_of_bits(bits);
 }
 
 } // namespace valio::detail

@@ -53,12 +53,12 @@ constexpr bool has_char(const char *s, char c) noexcept
 	return false;
 }
 
+// The first character of s that is one of set, or the end of s.
 constexpr const char *find_any(const char *s, const char *set) noexcept
 {
-	for (; *s; ++s)
-		if (has_char(set, *s))
-			return s;
-	return nullptr;
+	while (*s && !has_char(set, *s))
+		++s;
+	return s;
 }
 
 constexpr size_t bounded_length(const char *s, size_t max) noexcept

@@ -111,9 +111,9 @@ bool load(decimal &d, uint64_t m, int e, int words)
 	}
 	for (; left; left -= 64)
 		cut |= pass(d, limit, [](uint64_t &rest, uint32_t w) {
-			rounding::u128 x = static_cast<rounding::u128>(rest) * BASE + w;
+			rounding::u128 x = wide::mul(rest, BASE) + rounding::u128(w);
 			rest = static_cast<uint64_t>(x);
-			return static_cast<uint32_t>(x >> 64);
+			return static_cast<uint32_t>(static_cast<uint64_t>(x >> 64));
 		});
 	return cut;
 }

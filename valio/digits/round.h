@@ -120,13 +120,13 @@ inline double two(int e)
 	return d;
 }
 
-// Rounds the value at 10^-s, half to even as printf does.
+// Rounds the value at 10^-s, half to even as printf does.  s lies within
+// the 64-bit powers of ten, from -19 to 19: the fewest decimals are sought
+// this way only for magnitudes from 1e-9 to below 2^53, at most 10 places.
 inline dec roundat(const form &f, int s)
 {
 	dec r{};
 	r.s = s;
-	if (s > 19 || s < -19)
-		return r;   // beyond the 64-bit powers of ten; never asked
 	int c = f.eg + f.j; // gaps of the value's type, in units of 2^-j
 	uint64_t ip = f.j < 64 ? f.m >> f.j : 0;
 	uint64_t fp = f.j < 64 ? f.m & ((uint64_t{1} << f.j) - 1) : f.m;

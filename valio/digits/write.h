@@ -56,9 +56,7 @@ inline size_t count_digits(uint64_t x) noexcept
 	return t + ((x | 1) >= powers_of_ten.p[t]);
 }
 
-// Writes the n lowest decimal digits of x, zeros where x has fewer, so that
-// they end just before end; returns where they start.
-inline char *put_digits(char *end, uint64_t x, size_t n) noexcept
+template <class U> inline char *put_digits_of(char *end, U x, size_t n) noexcept
 {
 	for (; n >= 2; n -= 2) {
 		const char *two = pairs.c + x % 100 * 2;
@@ -69,6 +67,16 @@ inline char *put_digits(char *end, uint64_t x, size_t n) noexcept
 	if (n)
 		*--end = static_cast<char>('0' + x % 10);
 	return end;
+}
+
+// Writes the n lowest decimal digits of x, zeros where x has fewer, so that
+// they end just before end; returns where they start.  In 32 bits where x
+// fits them, whose divisions by constants take fewer instructions.
+inline char *put_digits(char *end, uint64_t x, size_t n) noexcept
+{
+	if (x >> 32 == 0)
+		return put_digits_of(end, static_cast<uint32_t>(x), n);
+	return put_digits_of(end, x, n);
 }
 
 // An exponent's sign and digits, at least min of them, ending just before
@@ -103,17 +111,24 @@ struct digit_run {
 	// three as a pair and a digit.
 	void number(uint64_t x, size_t n) noexcept
 	{
-		if (!grouped) {
+		if (!grouped)
 			at = put_digits(at, x, n);
-			return;
-		}
+		else if (x >> 32 == 0)
+			groups(static_cast<uint32_t>(x), n);
+		else
+			groups(x, n);
+	}
+
+	// number() with separators, in the width of x.
+	template <class U> void groups(U x, size_t n) noexcept
+	{
 		for (; n; --n) {
 			if (!room) {
 				*--at = SEPARATOR;
 				room = 3;
 			}
 			if (room == 3 && n >= 3) {
-				at = put_digits(at, x % 1000, 3);
+				at = put_digits_of(at, static_cast<uint32_t>(x % 1000), 3);
 				x /= 1000;
 				room = 0;
 				n -= 2;

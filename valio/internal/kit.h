@@ -1,5 +1,8 @@
-// Routines shared inside the kit.  They compute, classify, parse or format
-// into a caller's buffer; only vfin() and vfpr() touch a stream.
+// The kit's internal index: the routines its stages share, in the order a
+// value goes through them (specification, value, text, digits, reading,
+// output), each with its contract.  They compute, classify, parse or format
+// into a caller's buffer; only the public vfin() and vfpr() touch a stream,
+// through read_line() and the output stage's own headers.
 #ifndef VALIO_KIT_H
 #define VALIO_KIT_H
 
@@ -17,16 +20,10 @@ namespace valio {
 
 using namespace detail;
 
-// The plain searches over short texts (is_digit, find_char, find_any,
-// bounded_length) and the limits SPEC_MAX, TEXT_MAX and LINE_CAP come with
-// the directive's rules from detail/directive.h.
-
-// A blank before a number: a space or one of \t \n \v \f \r, which stand
-// together.
-inline bool is_blank(char c)
-{
-	return c == ' ' || static_cast<unsigned char>(c - '\t') < 5;
-}
+// ---- Specification (spec/) ----------------------------------------------
+// The codes table, the limits SPEC_MAX, TEXT_MAX and LINE_CAP, the plain
+// searches over short texts (is_digit, find_char, find_any, bounded_length)
+// and the directive's rules come from detail/codes.h and detail/directive.h.
 
 // Whether any of the n characters at s is c.
 inline bool contains(const char *s, size_t n, char c)
@@ -37,22 +34,25 @@ inline bool contains(const char *s, size_t n, char c)
 	return false;
 }
 
-// Whether printf writes v with an exponent under the letter at p
-// significant digits, known without its digits: a finite v always under e
-// and E; under g and G when |v| is at least 10^p (p up to 19, exact as a
-// double) or, zero aside, below 9e-5, where no rounding reaches 0.0001.
-// False for a value not finite, under f and F, and wherever only the digits
-// can tell.
-inline bool exponent_at(double v, char letter, int p)
-{
-	double m = __builtin_fabs(v);
-	if (!(m <= __DBL_MAX__) || (letter | 0x20) == 'f')
-		return false;
-	if ((letter | 0x20) == 'e' || (m > 0 && m < 9e-5))
-		return true;
-	return p < 20 && m >= static_cast<double>(powers_of_ten.p[p]);
-}
+// The directive that shows a value: the fields the shared rules read.
+struct directive : directive_fields {};
 
+// Fills d with the directive of spec for a value of the code: false, d
+// then unspecified, when the rules refuse it.
+bool parse_directive(const char *spec, int8_t code, directive *d);
+// cf() on a given stream: the code spec names, or -1 after the line
+// "cf ERROR" on out when it names none.
+int8_t report_code(FILE *out, const char *spec);
+// The same for a code already found: the line "cf ERROR" on out when it is
+// negative; gives the code.
+int8_t report(FILE *out, int8_t code);
+// Whether a variable of the C type whose code is type (-1 for none) and of
+// size bytes may be read or written under the code.
+bool fits_variable(int8_t code, int8_t type, size_t size);
+// Appends the n characters of literal text at s, "%%" written as one "%".
+void put_literal(text_buffer &b, const char *s, size_t n);
+
+// ---- Value (value/) -----------------------------------------------------
 // Storage for one value of any code but 1.
 union value_slot {
 	char c;
@@ -77,8 +77,25 @@ struct held_value {
 };
 
 // The one place where a value is read at a caller's pointer, and the one
-// place where it is written there, at the width of its type.
+// place where it is written there, at the width of its type.  The code
+// names a type.
 held_value load_value(const void *value, int8_t code);
+
+// The integer (a character among them) at the pointer, read as the row
+// says: signed ones sign-extended, unsigned ones zero-extended.  Inline,
+// since the short way of an integer reads it too (text/quick.h).
+inline int64_t load_integer(const void *value, const code_row &w)
+{
+	auto at = [value](auto v) {
+		__builtin_memcpy(&v, value, sizeof v);
+		return static_cast<int64_t>(v);
+	};
+	switch (w.size) {
+	case 1: return w.sign ? at(int8_t{}) : at(uint8_t{});
+	case 2: return w.sign ? at(int16_t{}) : at(uint16_t{});
+	default: return w.sign ? at(int32_t{}) : at(uint32_t{});
+	}
+}
 
 // Writes a value at the destination, exactly as wide as its type: an
 // integer's low 8, 16 or 32 bits, a real as a float or a double.  A real
@@ -103,14 +120,32 @@ inline void store_value(void *dest, const code_row &w, int64_t i, double r)
 	}
 }
 
-// The directive that shows a value: the fields the shared rules read.
-struct directive : directive_fields {};
+// The default def in the type of the code, stored at tmp: an integer
+// truncated toward zero and cut to its width (0 when def is not finite), a
+// float rounded to nearest, a double as it is; nothing for a text.  The
+// code names a type.
+void default_value(void *tmp, int8_t code, double def);
+// The float nearest to x, FLT_MAX or an infinity beyond the float range as
+// the rounding gives them.
+float to_float(double x);
 
-bool parse_directive(const char *spec, int8_t code, directive *d);
-void put_literal(text_buffer &b, const char *s, size_t n);
-void put_grouped(text_buffer &b, const char *s, size_t k);
+// ---- Text (text/) -------------------------------------------------------
+// text_of() writes a value's whole text; the routines after it write its
+// parts into a text_buffer, which notes when they do not fit (over).
+
+// The text of the value at value under spec (code given): its length, or
+// -1 when the specification cannot be shown or the text does not fit cap
+// whole.
+int text_of(char *buf, size_t cap, const void *value, const char *spec, int8_t code);
+// The value as vpr() writes it after the name: text_of(), capped at
+// TEXT_MAX, then the line end the specification asks for; -1 as text_of().
+int line_of(char *buf, size_t cap, const void *value, const char *spec, int8_t code);
+// An integer as printf's d, i or u under the directive's flags, width and
+// precision, with its type's thousands separators.
 void put_integer(text_buffer &b, const directive &d, const held_value &v);
-
+// The number text s[0, k) with thousands separators in its run of digits
+// before the point.
+void put_grouped(text_buffer &b, const char *s, size_t k);
 // What a caller's width adds to k characters, as printf pads a field: the
 // blanks go after them under "-", else the zeros of "0" after the sign
 // where the conversion allows them (not after a precision of an integer,
@@ -146,6 +181,8 @@ inline char *put_blanks(text_buffer &b, const padding &p, size_t k)
 	return s;
 }
 
+// Appends the k characters at s in the directive's field, padded as
+// pad_field() says with blanks.
 void put_field(text_buffer &b, const directive &d, const char *s, size_t k);
 
 // A real under a directive with e, E, f, F, g or G, laid out as printf
@@ -169,6 +206,7 @@ struct real_text {
 	size_t after;  // blanks after the number
 	size_t length; // the whole text, separators not counted
 };
+// Lays out v under the directive d into t.
 void plan_real(real_text &t, const directive &d, double v);
 // Appends the planned text, with separators in the digits and zeros before
 // the point when grouped.
@@ -177,7 +215,41 @@ void put_real(text_buffer &b, const real_text &t, bool grouped);
 // into buf: its length, or -1 when it does not fit cap, and then as much of
 // it as fits with the terminator, as snprintf leaves it.
 int real_at(char *buf, size_t cap, double v, char letter, int prec);
+
+// Whether printf writes v with an exponent under the letter at p
+// significant digits, known without its digits: a finite v always under e
+// and E; under g and G when |v| is at least 10^p (p up to 19, exact as a
+// double) or, zero aside, below 9e-5, where no rounding reaches 0.0001.
+// False for a value not finite, under f and F, and wherever only the digits
+// can tell.
+inline bool exponent_at(double v, char letter, int p)
+{
+	double m = __builtin_fabs(v);
+	if (!(m <= __DBL_MAX__) || (letter | 0x20) == 'f')
+		return false;
+	if ((letter | 0x20) == 'e' || (m > 0 && m < 9e-5))
+		return true;
+	return p < 20 && m >= static_cast<double>(powers_of_ten.p[p]);
+}
+
+// The fewest decimals of v under the letter (e, E, f, F, g or G): the
+// smallest precision from 0 to 9 at which its text reads back strictly
+// within FEWEST_TOLERANCE of it (a float: as the same float), or 10, with
+// that text left in buf; -1 when a text does not fit cap.
 int vdec(char *buf, size_t cap, double v, bool single, char letter);
+// vdec()'s text of a finite v below 2^53, not within the tolerance of 0,
+// into buf (room for 40 characters): its length; *e tells whether it holds
+// an exponent.
+size_t fewest_text(char *buf, double v, bool single, char letter, bool *e);
+// The fewest decimals of the same v under f as integers: the magnitude
+// rounded at them is hi + lo / 10^p.
+struct fixed_digits {
+	uint64_t hi, lo;
+	int p;
+};
+fixed_digits fewest_fixed(double v, bool single);
+// A real under a specification without "%", with the fewest decimals.
+void put_fewest(text_buffer &b, const directive &d, const held_value &v);
 // How close to the value a real's fewest decimals must read back.
 constexpr double FEWEST_TOLERANCE = 1e-9;
 
@@ -190,7 +262,19 @@ inline bool first_precision(double v, char letter)
 	return !(m <= __DBL_MAX__) || m < FEWEST_TOLERANCE ||
 	       ((letter | 0x20) == 'f' && !(m < 0x1p53));
 }
+
+// Appends a finite real (a float's value when single) in engineering
+// notation, "mantissa E exponent": false, b over, when it does not fit.
 bool put_engineering(text_buffer &b, double v, bool single);
+// floor(log10(x)) of a positive finite x, as x86-64's glibc gives it.
+int ten_exponent(double x);
+// The mantissa from 1 to below 1000 (a float's value when single) and the
+// power of ten, a multiple of three, of a positive finite magnitude.
+double eng_settle(double mag, bool single, int *exp);
+
+// ---- Digits (digits/) --------------------------------------------------
+// Exact decimal digits and rounding: digits/decimal.h, round.h, write.h.
+
 // The engineering notation's tables (digits/tens.cpp): the powers of ten it
 // scales by, as doubles from 10^TENS_LO to 10^TENS_HI (from 10^0 to 10^22
 // they are exact) and beyond those with a 64-bit significand, sig * 2^exp;
@@ -206,11 +290,15 @@ struct wide_ten {
 extern const double tens[TENS_HI - TENS_LO + 1];
 extern const wide_ten tens_wide[TENS_WIDE_HI - TENS_HI];
 extern const double ten_floors[TENS_HI - FLOORS_LO + 1];
-// floor(log10(x)) of a positive finite x, as x86-64's glibc gives it.
-int ten_exponent(double x);
-// The mantissa from 1 to below 1000 (a float's value when single) and the
-// power of ten, a multiple of three, of a positive finite magnitude.
-double eng_settle(double mag, bool single, int *exp);
+
+// ---- Reading (read/) ----------------------------------------------------
+// A blank before a number: a space or one of \t \n \v \f \r, which stand
+// together.
+inline bool is_blank(char c)
+{
+	return c == ' ' || static_cast<unsigned char>(c - '\t') < 5;
+}
+
 // A number's text as a decimal: the one reader of numbers for reals, shared
 // by a line's scan and the text to real conversion.  Significant digits
 // beyond KEEP_DIGITS only tell, through sticky, that the value lies above
@@ -236,21 +324,25 @@ size_t read_number(const char *s, size_t len, decimal *d);
 // gives an infinity, underflow a zero, both with the decimal's sign.
 double decimal_to_double(const decimal &d);
 float decimal_to_float(const decimal &d);
-// Text to real, in the kit's "." convention.
+// A whole C string read by read_number() and rounded to a double: the
+// kit's own texts read back, in its "." convention whatever the locale.
 double text_to_double(const char *s);
-float text_to_float(const char *s);
-int text_of(char *buf, size_t cap, const void *value, const char *spec, int8_t code);
-int line_of(char *buf, size_t cap, const void *value, const char *spec, int8_t code);
-int8_t report_code(FILE *out, const char *spec);
-bool fits_variable(int8_t code, int8_t type, size_t size);
-float to_float(double x);
-uint32_t low_bits(double x);
-void default_value(void *tmp, int8_t code, double def);
+// Stores at dest, as the code's type, the number the len characters at
+// line start with after blanks: integers wrap to their width, reals are
+// rounded once from the text.  False, storing nothing, for a text code or
+// a line that starts with no number.
 bool scan_line(const char *line, size_t len, void *dest, int8_t code);
 // What read_line() met: a line (its length given), no character before
 // input ended or failed, or a line longer than the buffer, read to its end.
 enum class line_state : uint8_t { line, ended, too_long };
+// Reads one line of in into buf (without its line end, terminated) and
+// gives its length; a longer line is read to its end and dropped.
 size_t read_line(FILE *in, char *buf, size_t cap, line_state *state = nullptr);
+
+// ---- Output (output/) ---------------------------------------------------
+// The buffer that collects a text (output/buffer.h) and the stream writer
+// of vfpr() and vfin() (output/stream.h) are headers of their own; the
+// public routines are those of valio.h.
 
 } // namespace valio
 

@@ -3,6 +3,7 @@
 
 #include "internal/kit.h"
 #include "output/stream.h"
+#include "text/quick.h"
 #include "valio.h"
 
 // vpr() on a given stream, with the count of bytes written, or -1 after the
@@ -12,9 +13,11 @@ int vfpr(FILE *out, const char *name, const void *value, const char *spec)
 	using namespace valio;
 	if (!out)
 		return -1;
-	int8_t code = report_code(out, spec);
 	char text[TEXT_MAX + 1];
-	int len = line_of(text, sizeof text, value, spec, code);
+	int8_t code;
+	int len = quick_line(text, sizeof text, value, spec, &code);
+	// As cf() reports it, before anything else is written.
+	report(out, code);
 	if (len < 0) {
 		fputs("vpr ERROR\n", out);
 		return -1;

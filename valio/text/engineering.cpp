@@ -53,12 +53,12 @@ binary ten(int k)
 	return {w.sig, w.exp};
 }
 
-// x rounded to N significant bits (N below 64), ties to even.
+// x rounded to N significant bits (N below 64), ties to even.  x has more
+// than N bits in every call: a product rounded to 64 bits, or a mantissa
+// of N bits times ten.
 template <int N> binary keep(binary x)
 {
 	int cut = 64 - __builtin_clzll(x.sig) - N;
-	if (cut <= 0)
-		return x;
 	uint64_t q = x.sig >> cut, rest = x.sig & ((uint64_t{1} << cut) - 1),
 	         half = uint64_t{1} << (cut - 1);
 	if (rest > half || (rest == half && (q & 1)))
@@ -144,11 +144,9 @@ bool put_engineering(text_buffer &b, double v, bool single)
 	double m = v;
 	if (v != 0)
 		m = v > 0 ? eng_settle(v, single, &exp) : -eng_settle(-v, single, &exp);
+	// A mantissa below 1000 at 10 decimals at most always fits t.
 	char t[48];
-	if (vdec(t, sizeof t, m, single, 'f') < 0) {
-		b.over = true;
-		return false;
-	}
+	vdec(t, sizeof t, m, single, 'f');
 	put_grouped(b, t, bounded_length(t, sizeof t));
 	char e[24]; // room for any int, though an exponent has 3 digits at most
 	char *x = put_exponent(e + sizeof e, exp, false, 1);

@@ -161,15 +161,26 @@ size_t etext(char *o, const char *d, size_t nd, bool g, char e, int x)
 // The decimal of r written as printf writes it under the letter at
 // precision p, without the sign.  x is the decimal exponent of the first
 // significant digit, for e and g.
+// Whether the letter at precision p writes the e style, x the decimal
+// exponent of the first significant digit.
+bool e_style(char letter, int p, int x)
+{
+	if (letter == 'f' || letter == 'F')
+		return false;
+	bool g = letter == 'g' || letter == 'G';
+	int sig = g ? (p ? p : 1) : p + 1;
+	return !(g && sig > x && x >= -4);
+}
+
 size_t text(char *o, const dec &r, char letter, int p, int x)
 {
 	if (letter == 'f' || letter == 'F')
 		return fixedtext(o, r, p);
 	bool g = letter == 'g' || letter == 'G';
 	int sig = g ? (p ? p : 1) : p + 1;
-	char d[24];
+	char d[24] = {}; // sigdigits() fills sig >= 1 of them
 	size_t nd = sigdigits(d, r, sig);
-	if (g && sig > x && x >= -4)
+	if (g && !e_style(letter, p, x))
 		return gfixed(o, d, nd, x);
 	return etext(o, d, nd, g, letter == 'E' || letter == 'G' ? 'E' : 'e', x);
 }
@@ -215,6 +226,19 @@ bool farfrom(double base, double room, int s)
 	return fabs(y - k) > lim + y * 0x1p-50;
 }
 
+// The filter of farfrom() under f in integers: frac is the value's
+// fraction times 10^10, rounded down, and lim a bound of the room times
+// 10^10.  The decimal at 10^-p is a multiple of unit = 10^(10 - p) in those
+// units; the value lies from frac to below frac + 1, so it is at least
+// frac mod unit from the multiple below and more than unit - 1 - (frac mod
+// unit) from the one above.  One product gives every precision.
+bool farfrom_fixed(uint64_t frac, uint64_t lim, int p)
+{
+	uint64_t unit = P10[10 - p], t = frac % unit;
+	uint64_t low = t < unit - t ? t : unit - t - 1;
+	return low > lim;
+}
+
 // Whether the decimal r reads back within the tolerance: from the
 // integers, or from strtod where they cannot tell.
 bool passes(const form &f, const dec &r, char letter, int p, int x)
@@ -231,22 +255,21 @@ bool passes(const form &f, const dec &r, char letter, int p, int x)
 } // namespace
 
 // The fewest decimals of a finite v below 2^53 and not within the
-// tolerance of 0, their text left in buf, which has room for 40 characters.
-static int by_integers(char *buf, double v, bool single, char letter)
+// tolerance of 0: the precision, the decimal at it and the decimal exponent
+// of its first digit (for e and g).
+static int search(double v, bool single, char letter, dec *found, int *xfound)
 {
 	double mag = fabs(v);
 	bool fixed = letter == 'f' || letter == 'F';
-	size_t n = 0;
-	if (__builtin_signbit(v))
-		buf[n++] = '-';
 	form f = integers(v, single);
 	int x0 = fixed ? 0 : tenfloor(f);
 	bool g = letter == 'g' || letter == 'G';
 	// Most precisions are ruled out in doubles; under f only the fraction
 	// matters.
 	double base = mag;
+	uint64_t fp = 0;
 	if (fixed) {
-		uint64_t fp = f.j < 64 ? f.m & ((uint64_t{1} << f.j) - 1) : f.m;
+		fp = f.j < 64 ? f.m & ((uint64_t{1} << f.j) - 1) : f.m;
 		// fp < 2^53 as a double, exactly, from its two halves: no
 		// conversion routine of 64-bit integers on 32-bit targets.
 		double whole = static_cast<double>(static_cast<uint32_t>(fp >> 32)) * 0x1p32 +
@@ -258,12 +281,22 @@ static int by_integers(char *buf, double v, bool single, char letter)
 	// gap of it; else within the tolerance and a gap.
 	double gap = two(f.eg);
 	double room = (gap > 2 * TOL ? gap / 2 : TOL + gap) * (1 + 0x1p-20);
+	// Under f, with the room below 0.2 (ten digits of it then fit 31
+	// bits), every precision is filtered exactly from one product: the
+	// fraction times 10^10 (below 2^87, since fp < 2^53; j < 96 for every
+	// value of 1e-9 or more).
+	bool exact = fixed && f.j < 96 && room < 0.2;
+	uint64_t frac = 0, lim = 0;
+	if (exact) {
+		frac = static_cast<uint64_t>(mul(fp, P10[10]) >> f.j);
+		lim = static_cast<uint32_t>(room * 1e10) + uint64_t{2};
+	}
 	int p = 0, x = x0;
 	dec r{};
 	for (; p <= 10; ++p) {
 		int sig = g ? (p ? p : 1) : p + 1;
 		int s = fixed ? p : sig - 1 - x0;
-		if (p < 10 && farfrom(base, room, s))
+		if (p < 10 && (exact ? farfrom_fixed(frac, lim, p) : farfrom(base, room, s)))
 			continue;
 		r = roundat(f, s);
 		// A carry into a new digit: the decimal is 10^(x0 + 1).
@@ -272,9 +305,42 @@ static int by_integers(char *buf, double v, bool single, char letter)
 		if (p == 10 || passes(f, r, letter, p, x))
 			break;
 	}
+	*found = r;
+	*xfound = x;
+	return p;
+}
+
+// The text of the fewest decimals into buf, which has room for 40
+// characters: the precision, the length in *len, and in *e whether the text
+// holds an exponent.
+static int by_integers(char *buf, double v, bool single, char letter, size_t *len, bool *e)
+{
+	dec r{};
+	int x;
+	int p = search(v, single, letter, &r, &x);
+	size_t n = 0;
+	if (__builtin_signbit(v))
+		buf[n++] = '-';
 	n += text(buf + n, r, letter, p, x);
 	buf[n] = 0;
+	*len = n;
+	*e = e_style(letter, p, x);
 	return p;
+}
+
+fixed_digits fewest_fixed(double v, bool single)
+{
+	dec r{};
+	int x;
+	int p = search(v, single, 'f', &r, &x);
+	return {r.hi, r.lo, p};
+}
+
+size_t fewest_text(char *buf, double v, bool single, char letter, bool *e)
+{
+	size_t n;
+	by_integers(buf, v, single, letter, &n, e);
+	return n;
 }
 
 // What the integers do not cover, which only a direct caller of vdec()
@@ -289,7 +355,9 @@ static int by_integers(char *buf, double v, bool single, char letter)
 	int want = -1;
 	if (fabs(v) < 0x1p53) {
 		char t[48];
-		want = by_integers(t, v, single, letter);
+		size_t n;
+		bool e;
+		want = by_integers(t, v, single, letter, &n, &e);
 	}
 	for (int p = 0;; ++p) {
 		if (real_at(buf, cap, v, letter, p) < 0)
@@ -317,7 +385,9 @@ int vdec(char *buf, size_t cap, double v, bool single, char letter)
 		return real_at(buf, cap, v, letter, 0) < 0 ? -1 : 0;
 	if (!(fabs(v) < 0x1p53) || cap < 40)
 		return written(buf, cap, v, single, letter);
-	return by_integers(buf, v, single, letter);
+	size_t n;
+	bool e;
+	return by_integers(buf, v, single, letter, &n, &e);
 }
 
 } // namespace valio

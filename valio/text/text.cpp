@@ -4,15 +4,6 @@
 
 namespace valio {
 
-// Whether a real's text holds the "e" or "E" of the exponent form.
-static bool exponent(const char *t, size_t n)
-{
-	for (size_t i = 0; i < n; ++i)
-		if ((t[i] | 0x20) == 'e')
-			return true;
-	return false;
-}
-
 // Whether the caller's directive writes v with an exponent, in fewer
 // characters than the value text holds, whatever its digits: with a field
 // narrower than the value text and at most 631 digits after the point (a
@@ -50,7 +41,7 @@ static void directed(text_buffer &b, const directive &d, const held_value &v)
 // A real under a specification without "%", with the fewest decimals; a
 // text that comes out with an exponent is shown in engineering notation
 // instead.  Grouped as it is copied into b.
-static void fewest(text_buffer &b, const directive &d, const held_value &v)
+void put_fewest(text_buffer &b, const directive &d, const held_value &v)
 {
 	bool single = v.row->size == 4;
 	// A value that comes out with an exponent at every precision, 0 to 10,
@@ -69,16 +60,49 @@ static void fewest(text_buffer &b, const directive &d, const held_value &v)
 		put_real(b, r, true);
 		return;
 	}
-	char t[TEXT_MAX];
-	if (vdec(t, sizeof t, v.r, single, d.conv) < 0) {
-		b.over = true;
+	// Here v is finite, below 10^10 under g and below 2^53 under f.
+	if ((d.conv | 0x20) == 'f') {
+		// The digits at their places: the sign, the integer digits with
+		// their separators, the point and the decimals.
+		fixed_digits f = fewest_fixed(v.r, single);
+		bool neg = __builtin_signbit(v.r);
+		size_t nd = count_digits(f.hi), dp = static_cast<size_t>(f.p);
+		size_t len = (neg ? 1 : 0) + digit_run::width(nd, true) + (dp ? dp + 1 : 0);
+		char *w = b.take(len);
+		if (!w)
+			return;
+		char *at = w + len;
+		if (dp) {
+			at = put_digits(at, f.lo, dp);
+			*--at = '.';
+		}
+		digit_run r{at, true};
+		r.number(f.hi, nd);
+		if (neg)
+			*--r.at = '-';
 		return;
 	}
-	size_t n = bounded_length(t, sizeof t);
-	if (isfinite(v.r) && exponent(t, n))
+	char t[48];
+	bool e;
+	size_t n = fewest_text(t, v.r, single, d.conv, &e);
+	if (e) {
 		put_engineering(b, v.r, single);
-	else
-		put_grouped(b, t, n);
+		return;
+	}
+	// The text is a sign, the digits before the point, and the point and
+	// decimals: the digits before the point get the separators.
+	size_t from = t[0] == '-' ? 1 : 0, to = from;
+	while (to < n && is_digit(t[to]))
+		++to;
+	size_t run = to - from;
+	char *w = b.take(n + digit_run::width(run, true) - run);
+	if (!w)
+		return;
+	w[0] = t[0];
+	digit_run r{w + from + digit_run::width(run, true), true};
+	for (size_t i = n; i > to; --i)
+		r.at[i - 1 - to] = t[i - 1];
+	r.copy(t + from, run);
 }
 
 // Writes the value as vpr() shows it into buf: the literal text before the
@@ -112,7 +136,7 @@ int text_of(char *buf, size_t cap, const void *value, const char *spec, int8_t c
 		put_field(b, d, v.s, bounded_length(v.s, d.hasprec ? d.prec : cap));
 		break;
 	case value_kind::integer: put_integer(b, d, v); break;
-	case value_kind::real: d.fewest ? fewest(b, d, v) : directed(b, d, v); break;
+	case value_kind::real: d.fewest ? put_fewest(b, d, v) : directed(b, d, v); break;
 	}
 	put_literal(b, spec + d.post, bounded_length(spec + d.post, SPEC_MAX));
 	return b.ok() ? static_cast<int>(b.n) : -1;

@@ -18,7 +18,7 @@ float to_float(double x)
 
 // The low 32 bits of the integer that x truncates to.  Beyond the 64-bit
 // range fmod, which is exact, keeps those bits; infinities and NaN give 0.
-uint32_t low_bits(double x)
+static uint32_t low_bits(double x)
 {
 	if (!isfinite(x))
 		return 0;
@@ -29,12 +29,11 @@ uint32_t low_bits(double x)
 
 // The default in the type of the code, stored at tmp: integers truncated
 // toward zero and cut to their width, a float rounded to nearest, a double
-// unchanged.  A text has no default of its own.
+// unchanged.  A text has no default of its own.  The code names a type:
+// vfin() refuses the others before it asks.
 void default_value(void *tmp, int8_t code, double def)
 {
-	const code_row *w = row_of(code);
-	if (!w)
-		return;
+	const code_row *w = &code_rows[code];
 	if (w->kind == value_kind::real)
 		store_value(tmp, *w, 0, w->size == 4 ? to_float(def) : def);
 	else

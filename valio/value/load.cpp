@@ -9,32 +9,20 @@ template <class T> static T at(const void *value)
 	return v;
 }
 
-// An integer of type S or U, as the row's sign says, widened to 64 bits.
-template <class S, class U> static int64_t wide(const void *value, bool sign)
-{
-	return sign ? static_cast<int64_t>(at<S>(value)) : static_cast<int64_t>(at<U>(value));
-}
-
 // Reads the value at the pointer as its type's row says: characters and
 // signed integers sign-extended, unsigned ones zero-extended, a float
-// widened.  A text is not read here; its pointer is passed on.
+// widened.  A text is not read here; its pointer is passed on.  The code
+// names a type: the directive's rules refuse the others before a value is
+// loaded.
 held_value load_value(const void *value, int8_t code)
 {
-	held_value v{row_of(code), 0, 0, nullptr};
-	if (!v.row)
-		return v;
+	held_value v{&code_rows[code], 0, 0, nullptr};
 	const code_row &w = *v.row;
 	switch (w.kind) {
 	case value_kind::text: v.s = static_cast<const char *>(value); break;
 	case value_kind::real: v.r = w.size == 4 ? at<float>(value) : at<double>(value); break;
 	case value_kind::chr:
-	case value_kind::integer:
-		switch (w.size) {
-		case 1: v.i = wide<int8_t, uint8_t>(value, w.sign); break;
-		case 2: v.i = wide<int16_t, uint16_t>(value, w.sign); break;
-		default: v.i = wide<int32_t, uint32_t>(value, w.sign); break;
-		}
-		break;
+	case value_kind::integer: v.i = load_integer(value, w); break;
 	}
 	return v;
 }

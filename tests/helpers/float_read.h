@@ -1,0 +1,18 @@
+// A text read into a float as the kit reads a line into a float variable:
+// the one number reader, then the single rounding to binary32.  The kit
+// has no text-to-float routine of its own beyond this pair.
+#ifndef TESTS_FLOAT_READ_H
+#define TESTS_FLOAT_READ_H
+
+#include <string.h>
+
+#include "internal/kit.h"
+
+inline float kit_text_to_float(const char *s)
+{
+	valio::decimal d;
+	valio::read_number(s, strlen(s), &d);
+	return valio::decimal_to_float(d);
+}
+
+#endif
