@@ -162,7 +162,8 @@ inline bool same(double v, bool single, char letter, size_t cap, std::string &wh
 		      std::string(a, strnlen(a, n));
 		return false;
 	}
-	if (!isfinite(v) || letter != 'f')
+	// The engineering notation against the old settle, where it is one.
+	if (!isfinite(v) || letter != 'f' || !ref::SETTLE_HERE)
 		return true;
 	char ea[valio::TEXT_MAX], eb[valio::TEXT_MAX];
 	valio::text_buffer ba(ea, sizeof ea), bb(eb, sizeof eb);
@@ -190,9 +191,11 @@ inline bool shown(double v, bool single, char letter, std::string &why)
 	size_t n = 0;
 	if (ref::fewest_decimals(v, single, letter, t, sizeof t, &n) < 0)
 		b.over = true;
-	else if (isfinite(v) && (memchr(t, 'e', n) || memchr(t, 'E', n)))
+	else if (isfinite(v) && (memchr(t, 'e', n) || memchr(t, 'E', n))) {
+		if (!ref::SETTLE_HERE)
+			return true; // the old settle is no reference here
 		ref::eng(b, v, single);
-	else
+	} else
 		valio::put_grouped(b, t, n);
 	int k = valio::text_of(got, sizeof got, value, sp, valio::detail::code_of(sp));
 	if (b.ok() ? k < 0 || strcmp(got, want) != 0 : k >= 0) {

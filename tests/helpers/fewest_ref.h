@@ -89,6 +89,15 @@ inline int fewest_decimals(double v, bool single, char letter, char *buf, size_t
 	return p;
 }
 
+// The old settle below rounds with the x87's 64-bit significand and asks
+// glibc's log10 and pow: only on x86-64 with glibc is it the kit's old
+// routine to the bit, and only there is it a reference.
+#if defined(__x86_64__) && defined(__GLIBC__)
+constexpr bool SETTLE_HERE = true;
+#else
+constexpr bool SETTLE_HERE = false;
+#endif
+
 template <class T> T settle(T mag, int *exp)
 {
 	int e = static_cast<int>(floor(log10(static_cast<double>(mag))));

@@ -17,11 +17,7 @@
 
 namespace settle_check {
 
-#if defined(__x86_64__) && defined(__GLIBC__)
-constexpr bool REFERENCE_HERE = true;
-#else
-constexpr bool REFERENCE_HERE = false;
-#endif
+constexpr bool REFERENCE_HERE = ref::SETTLE_HERE;
 
 // mag positive and finite, a float's value when single.  Writes what
 // differs into why and returns false on a difference.
