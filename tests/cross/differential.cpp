@@ -709,7 +709,13 @@ uint64_t default_of(Random &r)
 	};
 	if (r.below(3))
 		return r.pick(some);
-	return real_of(r, r.below(class_count), double_format);
+	uint64_t b = real_of(r, r.below(class_count), double_format);
+	// A default travels by value, and a signalling NaN passed through the
+	// x87 arrives quieted whatever the callee does: the defaults are quiet
+	// NaNs, whose bits every target passes on unchanged.
+	if ((b & 0x7ff0000000000000u) == 0x7ff0000000000000u && (b & 0x000fffffffffffffu) != 0)
+		b |= 0x0008000000000000u;
+	return b;
 }
 
 // What vfin stored, by the code of the specification: the bytes of the

@@ -18,13 +18,27 @@
 
 namespace ref {
 
-// The C locale, whatever locale the program has set: the texts are written
-// and read with a "." between the digits.
+// The C locale while in scope, whatever locale the program has set: the
+// texts are written and read with a "." between the digits.  Windows has no
+// thread locale to switch to; the tests there never leave the C locale that
+// a program starts in.
+#ifndef _WIN32
 inline locale_t c_locale()
 {
 	static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
 	return c;
 }
+
+struct in_c_locale {
+	locale_t was = uselocale(c_locale());
+	in_c_locale() = default;
+	in_c_locale(const in_c_locale &) = delete;
+	in_c_locale &operator=(const in_c_locale &) = delete;
+	~in_c_locale() { uselocale(was); }
+};
+#else
+struct in_c_locale {};
+#endif
 
 // The float nearest to a double, ties to the even one.  Beyond the float
 // range the language leaves the conversion undefined: from half a unit
@@ -62,7 +76,7 @@ inline bool nearer_than(double a, double b, double t)
 // it does not fit cap; buf then holds what snprintf left.
 inline int fewest_decimals(double v, bool single, char letter, char *buf, size_t cap, size_t *len)
 {
-	locale_t was = uselocale(c_locale());
+	[[maybe_unused]] in_c_locale scope;
 	char fmt[] = {'%', '.', '0', letter, 0, 0};
 	int p = 0;
 	for (;; ++p) {
@@ -85,7 +99,6 @@ inline int fewest_decimals(double v, bool single, char letter, char *buf, size_t
 		if (nearer_than(v, single ? nearest_float(back) : back, 1e-9))
 			break;
 	}
-	uselocale(was);
 	return p;
 }
 
