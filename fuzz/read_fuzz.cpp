@@ -49,6 +49,8 @@ static void text(const char *s, size_t len)
 
 	size_t line = len < valio::LINE_CAP ? len : valio::LINE_CAP - 1;
 	for (int8_t code = 0; code <= 9; ++code) {
+		if (code == 1)
+			continue; // a text is copied by vfin(), never scanned
 		unsigned char got[8], want[8];
 		memset(got, 0xa5, sizeof got);
 		memset(want, 0xa5, sizeof want);

@@ -257,8 +257,8 @@ TEST(ScanLine, AgainstTheReference)
 	}
 	for (const std::string &l : lines) {
 		for (int8_t code = 0; code <= 9; ++code) {
-			if (code >= 8 && !REF_ROUNDS_ONCE)
-				continue;
+			if (code == 1 || (code >= 8 && !REF_ROUNDS_ONCE))
+				continue; // a text is copied by vfin(), never scanned
 			unsigned char got[8], want[8];
 			memset(got, 0xa5, sizeof got);
 			memset(want, 0xa5, sizeof want);

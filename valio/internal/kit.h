@@ -329,8 +329,9 @@ float decimal_to_float(const decimal &d);
 double text_to_double(const char *s);
 // Stores at dest, as the code's type, the number the len characters at
 // line start with after blanks: integers wrap to their width, reals are
-// rounded once from the text.  False, storing nothing, for a text code or
-// a line that starts with no number.
+// rounded once from the text.  The code names a number's or a character's
+// type (vfin() copies a text itself).  False, storing nothing, for a line
+// that starts with no number.
 bool scan_line(const char *line, size_t len, void *dest, int8_t code);
 // What read_line() met: a line (its length given), no character before
 // input ended or failed, or a line longer than the buffer, read to its end.

@@ -106,10 +106,7 @@ size_t read_number(const char *s, size_t len, decimal *d)
 // false, storing nothing, when the line does not start with such a number.
 bool scan_line(const char *line, size_t len, void *dest, int8_t code)
 {
-	const code_row *row = row_of(code);
-	if (!row || row->kind == value_kind::text)
-		return false;
-	const code_row &w = *row;
+	const code_row &w = code_rows[code];
 	const char *s = line, *end = line + len;
 	if (w.kind == value_kind::chr) {
 		if (len == 0)
