@@ -11,6 +11,7 @@
 #include <string.h>
 
 #include <string>
+#include <vector>
 
 #include "console.h"
 #include "valio/valio.h"
@@ -145,21 +146,26 @@ std::string asked(const std::string &prompt, const std::string &line, double *d)
 }
 
 // A prompt of any length, longer than the question's buffer too, is
-// written whole and followed by the same question as a short one.
+// written whole and followed by the same question as a short one: every
+// length up to twice the buffer, so that the prompt ends at each place of
+// it, and a few far longer.
 TEST(Reach, PromptOfAnyLength)
 {
 	double d = 0;
 	std::string tail = asked("P", "2\n", &d).substr(1);
 	ASSERT_EQ(d, 2);
-	for (size_t n :
-	     {120, 130, 500, 700, 760, 790, 800, 810, 820, 850, 1000, 1500, 1550, 1600, 3000})
-		for (size_t k = n; k < n + 12; ++k) {
-			std::string p(k, 'P');
-			SCOPED_TRACE(k);
-			d = 0;
-			ASSERT_EQ(asked(p, "2\n", &d), p + tail);
-			ASSERT_EQ(d, 2);
-		}
+	std::vector<size_t> lengths;
+	for (size_t k = 0; k <= 1800; ++k)
+		lengths.push_back(k);
+	for (size_t k = 3000; k < 3012; ++k)
+		lengths.push_back(k);
+	for (size_t k : lengths) {
+		std::string p(k, 'P');
+		SCOPED_TRACE(k);
+		d = 0;
+		ASSERT_EQ(asked(p, "2\n", &d), p + tail);
+		ASSERT_EQ(d, 2);
+	}
 }
 
 // A failed write is reported: -1, as for the error line.
@@ -212,3 +218,25 @@ TEST(ReachMore, WholePartBeyondThirtyTwoBits)
 }
 
 } // namespace
+
+// A character 0 ends the value's text before the literal text after it, so
+// the line end that the specification asks for is added after the text: it
+// must fit the caller's buffer too, or the whole line is refused.
+TEST(ReachMore, LineEndAfterACharacterZero)
+{
+	struct {
+		const char *spec;
+		const char *line;
+	} const rows[] = {{"%c\n", "\n"}, {"%4c\n", "   \n"}, {"%-3c mm\n", "\n"}};
+	char c = 0;
+	for (const auto &r : rows) {
+		SCOPED_TRACE(r.spec);
+		size_t n = strlen(r.line);
+		char buf[16];
+		EXPECT_EQ(vfmt(buf, n + 1, "", &c, r.spec), static_cast<int>(n));
+		EXPECT_STREQ(buf, r.line);
+		memset(buf, 'x', sizeof buf);
+		EXPECT_EQ(vfmt(buf, n, "", &c, r.spec), -1);
+		EXPECT_STREQ(buf, "");
+	}
+}

@@ -139,6 +139,7 @@ float to_float(double x);
 int text_of(char *buf, size_t cap, const void *value, const char *spec, int8_t code);
 // The value as vpr() writes it after the name: text_of(), capped at
 // TEXT_MAX, then the line end the specification asks for; -1 as text_of().
+// buf holds cap bytes, at least one.
 int line_of(char *buf, size_t cap, const void *value, const char *spec, int8_t code);
 // An integer as printf's d, i or u under the directive's flags, width and
 // precision, with its type's thousands separators.

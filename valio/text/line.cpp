@@ -7,11 +7,10 @@ namespace valio {
 // hold it.  The text itself gets at most TEXT_MAX characters with its
 // terminator whatever cap is, so every caller refuses exactly what vpr()
 // refuses; a buffer of TEXT_MAX + 1 holds every value that vpr() shows.
-// Returns the length, or -1 when the value cannot be shown or does not fit.
+// buf holds cap bytes, at least one.  Returns the length, or -1 when the
+// value cannot be shown or does not fit.
 int line_of(char *buf, size_t cap, const void *value, const char *spec, int8_t code)
 {
-	if (!buf || cap == 0)
-		return -1;
 	int len = text_of(buf, cap < TEXT_MAX ? cap : TEXT_MAX, value, spec, code);
 	if (len < 0) {
 		buf[0] = 0;
