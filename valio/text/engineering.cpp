@@ -136,25 +136,26 @@ double eng_settle(double mag, bool single, int *exp)
 
 // Appends a finite real as "mantissa E exponent": the mantissa with the
 // fewest decimals and its thousands separators, the exponent a multiple of
-// three.  Zero shows as 0 E0, with its sign.  v is a float's value when
-// single.
+// three, each character written once at its place.  Zero shows as 0 E0,
+// with its sign.  v is a float's value when single.
 bool put_engineering(text_buffer &b, double v, bool single)
 {
 	int exp = 0;
-	double m = v;
+	fixed_digits f{};
 	if (v != 0)
-		m = v > 0 ? eng_settle(v, single, &exp) : -eng_settle(-v, single, &exp);
-	// A mantissa below 1000 at 10 decimals at most always fits t.
-	char t[48];
-	vdec(t, sizeof t, m, single, 'f');
-	put_grouped(b, t, bounded_length(t, sizeof t));
-	char e[24]; // room for any int, though an exponent has 3 digits at most
-	char *x = put_exponent(e + sizeof e, exp, false, 1);
-	*--x = 'E';
-	*--x = ' ';
-	size_t n = static_cast<size_t>(e + sizeof e - x);
-	b.put(x, n);
-	return b.ok();
+		f = fewest_fixed(eng_settle(__builtin_fabs(v), single, &exp), single);
+	// " E", the sign and the digits of the exponent (3 at most).
+	auto u = static_cast<uint32_t>(exp < 0 ? -exp : exp);
+	size_t xd = count_digits(u), tail = 2 + (exp < 0 ? 1 : 0) + xd;
+	char *t = put_fixed(b, __builtin_signbit(v), f, tail);
+	if (!t)
+		return false;
+	t[0] = ' ';
+	t[1] = 'E';
+	if (exp < 0)
+		t[2] = '-';
+	put_digits(t + tail, u, xd);
+	return true;
 }
 
 } // namespace valio
