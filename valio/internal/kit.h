@@ -189,7 +189,9 @@ void put_field(text_buffer &b, const directive &d, const char *s, size_t k);
 // that is not finite is inf or nan (INF, NAN under E, F, G), with the sign
 // of its bit, never padded with zeros.
 struct real_text {
-	exact::decimal dec;
+	exact::decimal dec; // the digits, unless held by hi and lo
+	bool in_integers;   // f with the integer part hi and the frac decimals lo
+	uint64_t hi, lo;
 	const char *word; // "inf" or "nan" in its case for a value not finite
 	char sign;        // '-', '+', ' ' or none
 	char letter;      // 'e' or 'E' in the exponent form, else none
