@@ -1,13 +1,14 @@
 // The engineering notation's decimal exponent and mantissa, as the kit
-// now finds them from exact integers, against the reference copy of the
-// old arithmetic (log10, pow, powl and products in a long double) over
-// millions of magnitudes: runs of consecutive floats around every power of
-// ten of the float range, whole binades of floats, every subnormal float,
-// the doubles around every power of ten and every threshold of the
-// exponent, random doubles and random subnormal doubles.  The reference is
-// the kit's old behaviour on x86-64 with glibc only; elsewhere the program
-// says so and checks nothing.  Exits 1 on differences, the first of which
-// it prints.
+// now finds them from exact integers, against the reference copies of the
+// first exact integers and of the arithmetic before them (log10, pow, powl
+// and products in a long double) over millions of magnitudes: runs of
+// consecutive floats around every power of ten of the float range, whole
+// binades of floats, every subnormal float, the doubles around every power
+// of ten and every threshold of the exponent, random doubles and random
+// subnormal doubles.  The arithmetic before the integers is the kit's old
+// behaviour on x86-64 with glibc only; elsewhere the program says so and
+// checks against the first integers alone.  Exits 1 on differences, the
+// first of which it prints.
 //
 //   engineering_diff [step]   checks every step-th magnitude of each run
 //                             (default 1)
@@ -75,11 +76,10 @@ uint64_t bits_of(double d)
 
 int main(int argc, char **argv)
 {
-	if (!settle_check::REFERENCE_HERE) {
-		printf("the reference arithmetic is the kit's old behaviour on x86-64 with glibc "
-		       "only: nothing checked here\n");
-		return 0;
-	}
+	if (!settle_check::REFERENCE_HERE)
+		printf("the arithmetic before the integers is the kit's old behaviour on x86-64 "
+		       "with "
+		       "glibc only: checked against the first integers alone\n");
 	uint32_t step = 1;
 	if (argc > 1)
 		step = static_cast<uint32_t>(strtoul(argv[1], nullptr, 10));

@@ -53,21 +53,17 @@ binary ten(int k)
 	return {w.sig, w.exp};
 }
 
-// x rounded to N significant bits (N below 64), ties to even.  x has more
-// than N bits in every call: a product rounded to 64 bits, or a mantissa
-// of N bits times ten.
-template <int N> binary keep(binary x)
+// x rounded to N significant bits (N below 64) at the cut, ties to even:
+// x has N + cut bits, or N + cut + 1 when more is given in wider.  A
+// rounding up to 2^N is 2^(N - 1) a place higher.
+template <int N> binary keep(uint64_t x, int exp, int cut, bool wider)
 {
-	int cut = 64 - __builtin_clzll(x.sig) - N;
-	uint64_t q = x.sig >> cut, rest = x.sig & ((uint64_t{1} << cut) - 1),
+	cut += wider ? 1 : 0;
+	uint64_t q = x >> cut, rest = x & ((uint64_t{1} << cut) - 1),
 	         half = uint64_t{1} << (cut - 1);
-	if (rest > half || (rest == half && (q & 1)))
-		++q;
-	if (q >> N) { // rounded up to 2^N
-		q >>= 1;
-		++cut;
-	}
-	return {q, x.exp + cut};
+	q += rest + (q & 1) > half ? 1 : 0;
+	bool carry = (q >> N) != 0;
+	return {carry ? q >> 1 : q, exp + cut + (carry ? 1 : 0)};
 }
 
 // The product of a and b, each nonzero, rounded to 64 significant bits,
@@ -111,19 +107,27 @@ template <int N> double compose(binary x)
 // significand: each product is rounded to 64 bits, ties to even, and then
 // to the mantissa's type when the mantissa is stored; the first product so
 // rounds twice.  Multiplying the mantissa by ten is exact in 64 bits, so
-// each later step rounds once.
+// each later step rounds once.  The exponent steps down to the multiple of
+// three at or below it, and three more when the first mantissa falls just
+// short of 1, as it does when the logarithm of a value below a power of
+// ten rounds up; one step then makes it 1 or more.
 template <int N> double settle(double mag, int *exp)
 {
 	int e = ten_exponent(mag);
-	binary m = keep<N>(product(split(mag), ten(-e)));
-	// The first mantissa can fall just short of 1 when the logarithm of a
-	// value below a power of ten rounds up, so the loop also demands m >= 1
-	// (m has N bits: it is 1 or more when m.exp + N - 1 >= 0).
-	for (int i = 0; i < 8 && !(e % 3 == 0 && m.exp + N - 1 >= 0); ++i) {
-		m = keep<N>({m.sig * 10, m.exp});
-		--e;
+	// The product has exactly 64 bits.
+	binary p = product(split(mag), ten(-e));
+	binary m = keep<N>(p.sig, p.exp, 64 - N, false);
+	// m has N bits: it is 1 or more when m.exp + N - 1 >= 0.  e is
+	// -324 or more.
+	auto steps = static_cast<int>(static_cast<unsigned>(e + 999) % 3);
+	if (steps == 0 && m.exp + N - 1 < 0)
+		steps = 3;
+	*exp = e - steps;
+	for (; steps; --steps) {
+		// Ten times N bits has N + 3 bits, or N + 4 from 2^(N + 3) on.
+		uint64_t x = m.sig * 10;
+		m = keep<N>(x, m.exp, 3, (x >> (N + 3)) != 0);
 	}
-	*exp = e;
 	return compose<N>(m);
 }
 
