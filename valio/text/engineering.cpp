@@ -108,9 +108,10 @@ template <int N> double compose(binary x)
 // to the mantissa's type when the mantissa is stored; the first product so
 // rounds twice.  Multiplying the mantissa by ten is exact in 64 bits, so
 // each later step rounds once.  The exponent steps down to the multiple of
-// three at or below it, and three more when the first mantissa falls just
-// short of 1, as it does when the logarithm of a value below a power of
-// ten rounds up; one step then makes it 1 or more.
+// three at or below it.  The first mantissa falls just short of 1 when the
+// logarithm of a value below a power of ten rounds up: at a multiple of
+// three that takes three steps more, and elsewhere the steps to the next
+// multiple lift it above 1 as they go.
 template <int N> double settle(double mag, int *exp)
 {
 	int e = ten_exponent(mag);
@@ -156,9 +157,7 @@ bool put_engineering(text_buffer &b, double v, bool single)
 		return false;
 	t[0] = ' ';
 	t[1] = 'E';
-	if (exp < 0)
-		t[2] = '-';
-	put_digits(t + tail, u, xd);
+	put_exponent(t + tail, exp, false, 1);
 	return true;
 }
 
