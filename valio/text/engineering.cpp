@@ -8,19 +8,22 @@ using wide::u128;
 
 // floor(log10(x)) for a positive finite x, exactly as x86-64's glibc
 // gives it, read off the table of the values where it steps up: close
-// below a power of ten the logarithm rounds up to the power.  The binary
-// exponent gives the first guess (floor(e2 * log10(2)), one low at most; a
-// subnormal starts at the top of its range).
+// below a power of ten the logarithm rounds up to the power.  For a normal
+// x the binary exponent gives floor(e2 * log10(2)), which is the answer or
+// one low, in every binade; a subnormal starts at the top of its range and
+// goes down.
 int ten_exponent(double x)
 {
 	uint64_t bits;
 	__builtin_memcpy(&bits, &x, sizeof bits);
 	int biased = static_cast<int>(bits >> 52 & 0x7ff);
-	int k = biased ? ((biased - 1023) * 78913) >> 18 : TENS_LO;
+	if (biased) {
+		int k = ((biased - 1023) * 78913) >> 18;
+		return x >= ten_floors[k + 1 - FLOORS_LO] ? k + 1 : k;
+	}
+	int k = TENS_LO;
 	while (k >= FLOORS_LO && x < ten_floors[k - FLOORS_LO])
 		--k;
-	while (k < TENS_HI && x >= ten_floors[k + 1 - FLOORS_LO])
-		++k;
 	return k;
 }
 
@@ -149,9 +152,9 @@ bool put_engineering(text_buffer &b, double v, bool single)
 	fixed_digits f{};
 	if (v != 0)
 		f = fewest_fixed(eng_settle(__builtin_fabs(v), single, &exp), single);
-	// " E", the sign and the digits of the exponent (3 at most).
+	// " E", the sign and the digits of the exponent, 324 at most.
 	auto u = static_cast<uint32_t>(exp < 0 ? -exp : exp);
-	size_t xd = count_digits(u), tail = 2 + (exp < 0 ? 1 : 0) + xd;
+	size_t xd = u < 10 ? 1 : u < 100 ? 2 : 3, tail = 2 + (exp < 0 ? 1 : 0) + xd;
 	char *t = put_fixed(b, __builtin_signbit(v), f, tail);
 	if (!t)
 		return false;
