@@ -103,6 +103,20 @@ int main(int argc, char **argv)
 			doubles(from, 1u << 13, step);
 		}
 	}
+	// The decimal exponent at both ends of every binade, against a walk
+	// over the whole table of its steps, on every target.
+	for (uint64_t biased = 0; biased < 2047; ++biased)
+		for (uint64_t frac : {uint64_t{biased ? 0u : 1u}, (uint64_t{1} << 52) - 1}) {
+			double d = cases::bits(biased << 52 | frac);
+			int k = valio::FLOORS_LO - 1;
+			while (k < valio::TENS_HI &&
+			       d >= valio::ten_floors[k + 1 - valio::FLOORS_LO])
+				++k;
+			++checked;
+			if (valio::ten_exponent(d) != k && ++failures <= 10)
+				fprintf(stderr, "%a: ten_exponent %d wanted %d\n", d,
+				        valio::ten_exponent(d), k);
+		}
 	cases::rng r{2024};
 	for (uint32_t i = 0; i < (1u << 22); i += step) {
 		double d = cases::bits(r.next() >> 1);
