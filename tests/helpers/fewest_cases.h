@@ -196,7 +196,7 @@ inline bool shown(double v, bool single, char letter, std::string &why)
 			return true; // the old settle is no reference here
 		ref::eng(b, v, single);
 	} else
-		valio::put_grouped(b, t, n);
+		ref::put_grouped(b, t, n);
 	int k = valio::text_of(got, sizeof got, value, sp, valio::detail::code_of(sp));
 	if (b.ok() ? k < 0 || strcmp(got, want) != 0 : k >= 0) {
 		char head[64];

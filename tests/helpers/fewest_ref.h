@@ -13,6 +13,7 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "grouped_ref.h"
 #include "internal/kit.h"
 #include "printf_ref.h"
 
@@ -166,7 +167,7 @@ inline bool eng(valio::text_buffer &b, double v, bool single)
 	if (!put_engineering(t, sizeof t, &n, &mant, single ? static_cast<const void *>(&f) : &v,
 	                     single))
 		return false;
-	valio::put_grouped(b, t, mant);
+	ref::put_grouped(b, t, mant);
 	b.put(t + mant, n - mant);
 	return b.ok();
 }

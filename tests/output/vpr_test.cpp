@@ -144,6 +144,28 @@ TEST(Vpr, RealDecimals)
 	table::expect_shown(rows);
 }
 
+// A caller's fixed notation on both sides of what 64- and 128-bit integers
+// round: integers from 2^53 to 2^64, a zero and a carry into a new first
+// digit at more than 19 decimals, a value beyond 2^64.
+TEST(Vpr, FixedNotationAtTheIntegersEdges)
+{
+	const table::shown rows[] = {
+	        {"%.1lf", 0x1p60, "1,152,921,504,606,846,976.0"},
+	        {"%.3lf", 9007199254740994.0, "9,007,199,254,740,994.000"},
+	        {"%.0lf", 18446744073709549568.0, "18,446,744,073,709,549,568"},
+	        {"%.2lf", 0x1p64, "18,446,744,073,709,551,616.00"},
+	        {"%.25lf", 0.0, "0.0000000000000000000000000"},
+	        {"%.21lf", -0.0, "-0.000000000000000000000"},
+	        {"%.28lf", 9.7e-28, "0.0000000000000000000000000010"},
+	        {"%.27lf", 0.9999999999999999, "0.999999999999999888977697537"},
+	        {"%.19lf", 6e-20, "0.0000000000000000001"},
+	        {"%.19lf", 5e-20, "0.0000000000000000000"}, // a little below it
+	        {"%.20lf", 0.125, "0.12500000000000000000"},
+	        {"%.2lf", 2.5e-300, "0.00"},
+	};
+	table::expect_shown(rows);
+}
+
 TEST(Vpr, NewlineWrittenOnce)
 {
 	const table::shown rows[] = {

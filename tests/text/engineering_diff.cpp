@@ -1,13 +1,14 @@
 // The engineering notation's decimal exponent and mantissa, as the kit
-// now finds them from exact integers, against the reference copy of the
-// old arithmetic (log10, pow, powl and products in a long double) over
-// millions of magnitudes: runs of consecutive floats around every power of
-// ten of the float range, whole binades of floats, every subnormal float,
-// the doubles around every power of ten and every threshold of the
-// exponent, random doubles and random subnormal doubles.  The reference is
-// the kit's old behaviour on x86-64 with glibc only; elsewhere the program
-// says so and checks nothing.  Exits 1 on differences, the first of which
-// it prints.
+// now finds them from exact integers, against the reference copies of the
+// first exact integers and of the arithmetic before them (log10, pow, powl
+// and products in a long double) over millions of magnitudes: runs of
+// consecutive floats around every power of ten of the float range, whole
+// binades of floats, every subnormal float, the doubles around every power
+// of ten and every threshold of the exponent, random doubles and random
+// subnormal doubles.  The arithmetic before the integers is the kit's old
+// behaviour on x86-64 with glibc only; elsewhere the program says so and
+// checks against the first integers alone.  Exits 1 on differences, the
+// first of which it prints.
 //
 //   engineering_diff [step]   checks every step-th magnitude of each run
 //                             (default 1)
@@ -75,11 +76,10 @@ uint64_t bits_of(double d)
 
 int main(int argc, char **argv)
 {
-	if (!settle_check::REFERENCE_HERE) {
-		printf("the reference arithmetic is the kit's old behaviour on x86-64 with glibc "
-		       "only: nothing checked here\n");
-		return 0;
-	}
+	if (!settle_check::REFERENCE_HERE)
+		printf("the arithmetic before the integers is the kit's old behaviour on x86-64 "
+		       "with "
+		       "glibc only: checked against the first integers alone\n");
 	uint32_t step = 1;
 	if (argc > 1)
 		step = static_cast<uint32_t>(strtoul(argv[1], nullptr, 10));
@@ -103,6 +103,20 @@ int main(int argc, char **argv)
 			doubles(from, 1u << 13, step);
 		}
 	}
+	// The decimal exponent at both ends of every binade, against a walk
+	// over the whole table of its steps, on every target.
+	for (uint64_t biased = 0; biased < 2047; ++biased)
+		for (uint64_t frac : {uint64_t{biased ? 0u : 1u}, (uint64_t{1} << 52) - 1}) {
+			double d = cases::bits(biased << 52 | frac);
+			int k = valio::FLOORS_LO - 1;
+			while (k < valio::TENS_HI &&
+			       d >= valio::ten_floors[k + 1 - valio::FLOORS_LO])
+				++k;
+			++checked;
+			if (valio::ten_exponent(d) != k && ++failures <= 10)
+				fprintf(stderr, "%a: ten_exponent %d wanted %d\n", d,
+				        valio::ten_exponent(d), k);
+		}
 	cases::rng r{2024};
 	for (uint32_t i = 0; i < (1u << 22); i += step) {
 		double d = cases::bits(r.next() >> 1);

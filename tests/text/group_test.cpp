@@ -1,10 +1,15 @@
-// The thousands separator pass on its own, on texts as the formatted output
-// writes them: the digits of buf[start, end) are grouped as the kit copies
-// them into an append buffer.
+// The thousands separators: the kit's writer of a number in fixed notation
+// from its integers, and the old separator pass on texts as the formatted
+// output writes them, which the references of the old texts still use (the
+// digits of buf[start, end) grouped as they are copied into an append
+// buffer).
 #include <gtest/gtest.h>
 
 #include <string.h>
 
+#include <string>
+
+#include "grouped_ref.h"
 #include "internal/kit.h"
 #include "output/buffer.h"
 
@@ -17,7 +22,7 @@ bool group(char *buf, size_t cap, size_t *len, size_t start, size_t end)
 	char out[64];
 	valio::text_buffer b(out, cap < sizeof out ? cap : sizeof out);
 	b.put(buf, start);
-	valio::put_grouped(b, buf + start, end - start);
+	ref::put_grouped(b, buf + start, end - start);
 	b.put(buf + end, *len - end);
 	if (!b.ok())
 		return false;
@@ -95,6 +100,56 @@ TEST(Vgroup, RefusesWhatDoesNotFit)
 	len = 5;
 	EXPECT_TRUE(group(wide, sizeof wide, &len, 0, len));
 	EXPECT_STREQ(wide, "12,345");
+}
+
+struct FixedRow {
+	bool neg;
+	valio::fixed_digits f;
+	const char *text;
+};
+
+TEST(PutFixed, Table)
+{
+	const FixedRow rows[] = {
+	        {false, {0, 0, 0}, "0"},
+	        {true, {0, 0, 0}, "-0"},
+	        {false, {7, 0, 0}, "7"},
+	        {false, {999, 0, 0}, "999"},
+	        {false, {1000, 0, 0}, "1,000"},
+	        {true, {1234, 5, 1}, "-1,234.5"},
+	        {false, {333, 333333333, 9}, "333.333333333"},
+	        {false, {0, 1, 10}, "0.0000000001"},
+	        {false, {12, 5, 3}, "12.005"},
+	        {false, {9007199254740991, 0, 0}, "9,007,199,254,740,991"},
+	        {true, {18446744073709551615u, 99, 2}, "-18,446,744,073,709,551,615.99"},
+	};
+	for (const FixedRow &r : rows) {
+		SCOPED_TRACE(r.text);
+		char buf[64];
+		valio::text_buffer b(buf, sizeof buf);
+		b.put("[", 1);
+		char *t = valio::put_fixed(b, r.neg, r.f, 2);
+		ASSERT_NE(t, nullptr);
+		// The tail is left to the caller, after the number.
+		t[0] = ' ';
+		t[1] = 'E';
+		EXPECT_EQ(std::string(buf), std::string("[") + r.text + " E");
+		EXPECT_EQ(b.n, strlen(r.text) + 3);
+	}
+}
+
+TEST(PutFixed, RefusesWhatDoesNotFit)
+{
+	// "1,234.5" and a tail of 2: 9 characters and the terminator.
+	for (size_t cap = 0; cap <= 11; ++cap) {
+		SCOPED_TRACE(cap);
+		char buf[16] = "x";
+		valio::text_buffer b(buf, cap);
+		char *t = valio::put_fixed(b, false, {1234, 5, 1}, 2);
+		EXPECT_EQ(t != nullptr, cap >= 10);
+		EXPECT_EQ(b.ok(), cap >= 10);
+		EXPECT_EQ(b.n, cap >= 10 ? 9u : 0u);
+	}
 }
 
 } // namespace

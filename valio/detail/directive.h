@@ -165,8 +165,9 @@ constexpr bool read_number(const char *&s, uint16_t &n) noexcept
 
 // Literal text may hold a percent sign only as "%%".  A further directive
 // that is "%n" is named as such, whatever flags, digits or size letters
-// stand before its letter.
-constexpr refusal literal_rule(const char *s) noexcept
+// stand before its letter.  The end of the text, where its walk reaches it,
+// is left in end.
+constexpr refusal literal_rule(const char *s, const char *&end) noexcept
 {
 	for (; *s; ++s) {
 		if (*s == '%' && *++s != '%') {
@@ -175,6 +176,7 @@ constexpr refusal literal_rule(const char *s) noexcept
 			return *s == 'n' ? refusal::percent_n : refusal::second;
 		}
 	}
+	end = s;
 	return refusal::none;
 }
 
@@ -190,25 +192,26 @@ constexpr refusal letter_rule(char conv, bool hasprec) noexcept
 	}
 }
 
-// Parses the directive of a specification of a code: the literal text
-// before it, the caller's flags, width and precision, the conversion
-// letter, which must be one of the letters of the code's row, and the
-// literal text after it.  Any size letters the caller wrote are passed
-// over: the row says the width.  A real under a specification without
-// "%" gets the fewest decimals, and the text after its first real letter.
-// Combinations whose meaning the C library leaves undefined, and anything
-// that would read another argument or write through one, are refused: the
-// rule broken, or refusal::none for a directive the kit shows.
-constexpr refusal read_directive(const char *spec, int8_t code, directive_fields &d) noexcept
+// The rules after the length: the directive of spec for the row w, and the
+// end of spec in end where the parse walked to it.
+constexpr refusal directive_rules(const char *spec, const code_row *w, directive_fields &d,
+                                  const char *&end) noexcept
 {
-	d = directive_fields{};
-	if (!names_type(code))
-		return refusal::no_type;
-	const code_row *w = &code_rows[code];
-	if (too_long(spec))
-		return refusal::too_long;
+	// One walk to the first "%" that is not "%%", or to the end.
 	const char *s = spec;
-	if (!has_char(spec, '%')) {
+	bool escaped = false;
+	while (*s && !(s[0] == '%' && s[1] != '%')) {
+		escaped |= s[0] == '%';
+		s += s[0] == '%' ? 2 : 1;
+	}
+	if (*s) {
+		d.pre = static_cast<size_t>(s - spec);
+		++s;
+	} else if (escaped) {
+		return refusal::no_directive;
+	} else {
+		end = s;
+		s = spec;
 		if (w->kind == value_kind::real) {
 			s = find_any(spec, w->letters);
 			d.conv = *s;
@@ -216,13 +219,6 @@ constexpr refusal read_directive(const char *spec, int8_t code, directive_fields
 			d.fewest = true;
 			return refusal::none;
 		}
-	} else {
-		while (*s && !(s[0] == '%' && s[1] != '%'))
-			s += s[0] == '%' ? 2 : 1;
-		if (!*s)
-			return refusal::no_directive;
-		d.pre = static_cast<size_t>(s - spec);
-		++s;
 	}
 
 	for (;; ++s) {
@@ -253,7 +249,7 @@ constexpr refusal read_directive(const char *spec, int8_t code, directive_fields
 	if (!d.conv || !has_char(w->letters, d.conv))
 		return letter_rule(d.conv, d.hasprec);
 	d.post = static_cast<size_t>(s + 1 - spec);
-	if (refusal r = literal_rule(s + 1); r != refusal::none)
+	if (refusal r = literal_rule(s + 1, end); r != refusal::none)
 		return r;
 	const kind_takes &k = takes[static_cast<size_t>(w->kind)];
 	if (d.hasprec && !k.precision)
@@ -263,6 +259,29 @@ constexpr refusal read_directive(const char *spec, int8_t code, directive_fields
 	if (d.zero && !k.zero)
 		return refusal::zero;
 	return refusal::none;
+}
+
+// Parses the directive of a specification of a code: the literal text
+// before it, the caller's flags, width and precision, the conversion
+// letter, which must be one of the letters of the code's row, and the
+// literal text after it.  Any size letters the caller wrote are passed
+// over: the row says the width.  A real under a specification without
+// "%" gets the fewest decimals, and the text after its first real letter.
+// Combinations whose meaning the C library leaves undefined, and anything
+// that would read another argument or write through one, are refused: the
+// rule broken, or refusal::none for a directive the kit shows.  A text
+// longer than SPEC_MAX is refused as such before any other rule but the
+// type's; its length is known from the walks of the rules where they reach
+// its end, so that a text is walked once.
+constexpr refusal read_directive(const char *spec, int8_t code, directive_fields &d) noexcept
+{
+	d = directive_fields{};
+	if (!names_type(code))
+		return refusal::no_type;
+	const char *end = nullptr;
+	refusal r = directive_rules(spec, &code_rows[code], d, end);
+	size_t n = end ? static_cast<size_t>(end - spec) : bounded_length(spec, SPEC_MAX + 1);
+	return n > SPEC_MAX ? refusal::too_long : r;
 }
 
 } // namespace valio::detail

@@ -144,9 +144,6 @@ int line_of(char *buf, size_t cap, const void *value, const char *spec, int8_t c
 // An integer as printf's d, i or u under the directive's flags, width and
 // precision, with its type's thousands separators.
 void put_integer(text_buffer &b, const directive &d, const held_value &v);
-// The number text s[0, k) with thousands separators in its run of digits
-// before the point.
-void put_grouped(text_buffer &b, const char *s, size_t k);
 // What a caller's width adds to k characters, as printf pads a field: the
 // blanks go after them under "-", else the zeros of "0" after the sign
 // where the conversion allows them (not after a precision of an integer,
@@ -193,7 +190,9 @@ void put_field(text_buffer &b, const directive &d, const char *s, size_t k);
 // that is not finite is inf or nan (INF, NAN under E, F, G), with the sign
 // of its bit, never padded with zeros.
 struct real_text {
-	exact::decimal dec;
+	exact::decimal dec; // the digits, unless held by hi and lo
+	bool in_integers;   // f with the integer part hi and the frac decimals lo
+	uint64_t hi, lo;
 	const char *word; // "inf" or "nan" in its case for a value not finite
 	char sign;        // '-', '+', ' ' or none
 	char letter;      // 'e' or 'E' in the exponent form, else none
@@ -249,6 +248,10 @@ struct fixed_digits {
 	int p;
 };
 fixed_digits fewest_fixed(double v, bool single);
+// Appends the number f in fixed notation, the sign first when neg, its
+// integer part with thousands separators, and room for tail characters
+// after it: where they go, or nullptr, b over, when the whole does not fit.
+char *put_fixed(text_buffer &b, bool neg, const fixed_digits &f, size_t tail = 0);
 // A real under a specification without "%", with the fewest decimals.
 void put_fewest(text_buffer &b, const directive &d, const held_value &v);
 // How close to the value a real's fewest decimals must read back.

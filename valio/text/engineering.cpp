@@ -8,19 +8,22 @@ using wide::u128;
 
 // floor(log10(x)) for a positive finite x, exactly as x86-64's glibc
 // gives it, read off the table of the values where it steps up: close
-// below a power of ten the logarithm rounds up to the power.  The binary
-// exponent gives the first guess (floor(e2 * log10(2)), one low at most; a
-// subnormal starts at the top of its range).
+// below a power of ten the logarithm rounds up to the power.  For a normal
+// x the binary exponent gives floor(e2 * log10(2)), which is the answer or
+// one low, in every binade; a subnormal starts at the top of its range and
+// goes down.
 int ten_exponent(double x)
 {
 	uint64_t bits;
 	__builtin_memcpy(&bits, &x, sizeof bits);
 	int biased = static_cast<int>(bits >> 52 & 0x7ff);
-	int k = biased ? ((biased - 1023) * 78913) >> 18 : TENS_LO;
+	if (biased) {
+		int k = ((biased - 1023) * 78913) >> 18;
+		return x >= ten_floors[k + 1 - FLOORS_LO] ? k + 1 : k;
+	}
+	int k = TENS_LO;
 	while (k >= FLOORS_LO && x < ten_floors[k - FLOORS_LO])
 		--k;
-	while (k < TENS_HI && x >= ten_floors[k + 1 - FLOORS_LO])
-		++k;
 	return k;
 }
 
@@ -53,21 +56,17 @@ binary ten(int k)
 	return {w.sig, w.exp};
 }
 
-// x rounded to N significant bits (N below 64), ties to even.  x has more
-// than N bits in every call: a product rounded to 64 bits, or a mantissa
-// of N bits times ten.
-template <int N> binary keep(binary x)
+// x rounded to N significant bits (N below 64) at the cut, ties to even:
+// x has N + cut bits, or N + cut + 1 when more is given in wider.  A
+// rounding up to 2^N is 2^(N - 1) a place higher.
+template <int N> binary keep(uint64_t x, int exp, int cut, bool wider)
 {
-	int cut = 64 - __builtin_clzll(x.sig) - N;
-	uint64_t q = x.sig >> cut, rest = x.sig & ((uint64_t{1} << cut) - 1),
+	cut += wider ? 1 : 0;
+	uint64_t q = x >> cut, rest = x & ((uint64_t{1} << cut) - 1),
 	         half = uint64_t{1} << (cut - 1);
-	if (rest > half || (rest == half && (q & 1)))
-		++q;
-	if (q >> N) { // rounded up to 2^N
-		q >>= 1;
-		++cut;
-	}
-	return {q, x.exp + cut};
+	q += rest + (q & 1) > half ? 1 : 0;
+	bool carry = (q >> N) != 0;
+	return {carry ? q >> 1 : q, exp + cut + (carry ? 1 : 0)};
 }
 
 // The product of a and b, each nonzero, rounded to 64 significant bits,
@@ -111,19 +110,28 @@ template <int N> double compose(binary x)
 // significand: each product is rounded to 64 bits, ties to even, and then
 // to the mantissa's type when the mantissa is stored; the first product so
 // rounds twice.  Multiplying the mantissa by ten is exact in 64 bits, so
-// each later step rounds once.
+// each later step rounds once.  The exponent steps down to the multiple of
+// three at or below it.  The first mantissa falls just short of 1 when the
+// logarithm of a value below a power of ten rounds up: at a multiple of
+// three that takes three steps more, and elsewhere the steps to the next
+// multiple lift it above 1 as they go.
 template <int N> double settle(double mag, int *exp)
 {
 	int e = ten_exponent(mag);
-	binary m = keep<N>(product(split(mag), ten(-e)));
-	// The first mantissa can fall just short of 1 when the logarithm of a
-	// value below a power of ten rounds up, so the loop also demands m >= 1
-	// (m has N bits: it is 1 or more when m.exp + N - 1 >= 0).
-	for (int i = 0; i < 8 && !(e % 3 == 0 && m.exp + N - 1 >= 0); ++i) {
-		m = keep<N>({m.sig * 10, m.exp});
-		--e;
+	// The product has exactly 64 bits.
+	binary p = product(split(mag), ten(-e));
+	binary m = keep<N>(p.sig, p.exp, 64 - N, false);
+	// m has N bits: it is 1 or more when m.exp + N - 1 >= 0.  e is
+	// -324 or more.
+	auto steps = static_cast<int>(static_cast<unsigned>(e + 999) % 3);
+	if (steps == 0 && m.exp + N - 1 < 0)
+		steps = 3;
+	*exp = e - steps;
+	for (; steps; --steps) {
+		// Ten times N bits has N + 3 bits, or N + 4 from 2^(N + 3) on.
+		uint64_t x = m.sig * 10;
+		m = keep<N>(x, m.exp, 3, (x >> (N + 3)) != 0);
 	}
-	*exp = e;
 	return compose<N>(m);
 }
 
@@ -136,25 +144,24 @@ double eng_settle(double mag, bool single, int *exp)
 
 // Appends a finite real as "mantissa E exponent": the mantissa with the
 // fewest decimals and its thousands separators, the exponent a multiple of
-// three.  Zero shows as 0 E0, with its sign.  v is a float's value when
-// single.
+// three, each character written once at its place.  Zero shows as 0 E0,
+// with its sign.  v is a float's value when single.
 bool put_engineering(text_buffer &b, double v, bool single)
 {
 	int exp = 0;
-	double m = v;
+	fixed_digits f{};
 	if (v != 0)
-		m = v > 0 ? eng_settle(v, single, &exp) : -eng_settle(-v, single, &exp);
-	// A mantissa below 1000 at 10 decimals at most always fits t.
-	char t[48];
-	vdec(t, sizeof t, m, single, 'f');
-	put_grouped(b, t, bounded_length(t, sizeof t));
-	char e[24]; // room for any int, though an exponent has 3 digits at most
-	char *x = put_exponent(e + sizeof e, exp, false, 1);
-	*--x = 'E';
-	*--x = ' ';
-	size_t n = static_cast<size_t>(e + sizeof e - x);
-	b.put(x, n);
-	return b.ok();
+		f = fewest_fixed(eng_settle(__builtin_fabs(v), single, &exp), single);
+	// " E", the sign and the digits of the exponent, 324 at most.
+	auto u = static_cast<uint32_t>(exp < 0 ? -exp : exp);
+	size_t xd = u < 10 ? 1 : u < 100 ? 2 : 3, tail = 2 + (exp < 0 ? 1 : 0) + xd;
+	char *t = put_fixed(b, __builtin_signbit(v), f, tail);
+	if (!t)
+		return false;
+	t[0] = ' ';
+	t[1] = 'E';
+	put_exponent(t + tail, exp, false, 1);
+	return true;
 }
 
 } // namespace valio

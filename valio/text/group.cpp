@@ -3,40 +3,27 @@
 
 namespace valio {
 
-// Appends the number text s[0, k) with thousands separators.  The digits
-// before its last "." (or, with none, up to its last digit) form one run in
-// every number text the kit writes, after any blanks and sign; the run gets
-// its separators as it is copied, counted from its right end, so that one
-// goes wherever a digit stands to its left, every third place.
-void put_grouped(text_buffer &b, const char *s, size_t k)
+// Appends a number in fixed notation from its integers, each character
+// written once at its final place, right to left: the decimals and the
+// point, then the integer part's digits with their separators, then the
+// sign.  The tail characters after it are left for the caller.
+char *put_fixed(text_buffer &b, bool neg, const fixed_digits &f, size_t tail)
 {
-	size_t to = k;
-	while (to > 0 && s[to - 1] != '.')
-		--to;
-	if (to) {
-		--to;
-	} else {
-		to = k;
-		while (to > 0 && !is_digit(s[to - 1]))
-			--to;
-	}
-	size_t from = to;
-	while (from > 0 && is_digit(s[from - 1]))
-		--from;
-	size_t run = to - from;
-	size_t len = k + digit_run::width(run, true) - run;
-	char *w = b.take(len);
+	size_t nd = count_digits(f.hi), dp = static_cast<size_t>(f.p);
+	size_t len = (neg ? 1 : 0) + digit_run::width(nd, true) + (dp ? dp + 1 : 0);
+	char *w = b.take(len + tail);
 	if (!w)
-		return;
-	// Right to left, the characters after the run, the run with its
-	// separators, and those before it.
+		return nullptr;
 	char *at = w + len;
-	for (size_t j = k; j > to;)
-		*--at = s[--j];
+	if (dp) {
+		at = put_digits(at, f.lo, dp);
+		*--at = '.';
+	}
 	digit_run r{at, true};
-	r.copy(s + from, run);
-	for (size_t j = from; j > 0;)
-		*--r.at = s[--j];
+	r.number(f.hi, nd);
+	if (neg)
+		*--r.at = '-';
+	return w + len;
 }
 
 } // namespace valio

@@ -1,10 +1,37 @@
 #include <math.h>
 
 #include "digits/decimal.h"
+#include "digits/round.h"
 #include "digits/write.h"
 #include "internal/kit.h"
 
 namespace valio {
+
+// |v| rounded at 10^-prec, half to even, into t.hi and t.lo when it is below
+// 2^64 and prec is 19 or less: an integer from 2^53 on is itself; below
+// 2^-75 (2^53 / 2^128, where the integers would need more than 128 bits)
+// the value lies below half of 10^-19 and rounds to 0; between them
+// roundat() rounds the value's own integers exactly.
+static bool fixed_integers(real_text &t, double v, int prec)
+{
+	uint64_t bits;
+	__builtin_memcpy(&bits, &v, sizeof bits);
+	int biased = static_cast<int>(bits >> 52 & 0x7ff);
+	if (prec > 19 || biased >= 1023 + 64)
+		return false;
+	t.in_integers = true;
+	t.lo = 0;
+	if (biased >= 1075) {
+		t.hi = ((bits & ((uint64_t{1} << 52) - 1)) | uint64_t{1} << 52) << (biased - 1075);
+	} else if (biased < 1075 - 127) {
+		t.hi = 0;
+	} else {
+		rounding::dec r = rounding::roundat(rounding::integers(v, false), prec);
+		t.hi = r.hi;
+		t.lo = r.lo;
+	}
+	return true;
+}
 
 // The number as printf's e, f or g gives it at precision prec: f keeps prec
 // digits after the point; e keeps prec + 1 significant digits and one
@@ -14,13 +41,24 @@ namespace valio {
 // them.  Where the rounding carries a value of the f form into the e form
 // (99.5 to two digits), glibc's g writes the e form with the f form's count
 // of digits after the point, none: "%#.2g" gives 1.e+02, not 1.0e+02.
+//
+// Under f a magnitude below 2^64 at a precision of 19 or less is rounded in
+// 64- and 128-bit integers, its digits held as two integers; the exact
+// decimal of many words serves the others.
 static void digits_of(real_text &t, const directive &d, double v)
 {
 	int prec = d.hasprec ? d.prec : 6;
 	char c = static_cast<char>(d.conv | 0x20);
 	exact::decimal &n = t.dec;
 	bool e = c == 'e';
+	t.in_integers = false;
 	if (c == 'f') {
+		if (fixed_integers(t, v, prec)) {
+			t.lead = count_digits(t.hi);
+			t.frac = static_cast<size_t>(prec);
+			t.point = prec || d.alt;
+			return;
+		}
 		exact::fixed(n, v, prec);
 	} else {
 		int sig = e ? prec + 1 : prec ? prec : 1;
@@ -94,12 +132,19 @@ void put_real(text_buffer &b, const real_text &t, bool grouped)
 			*--w = t.letter;
 		}
 		digit_run r{w, false};
-		exact::put(r, t.dec, t.first + static_cast<int>(t.lead), static_cast<int>(t.frac));
+		if (t.in_integers)
+			r.number(t.lo, t.frac);
+		else
+			exact::put(r, t.dec, t.first + static_cast<int>(t.lead),
+			           static_cast<int>(t.frac));
 		w = r.at;
 		if (t.point)
 			*--w = '.';
 		digit_run g{w, grouped};
-		exact::put(g, t.dec, t.first, static_cast<int>(t.lead));
+		if (t.in_integers)
+			g.number(t.hi, t.lead);
+		else
+			exact::put(g, t.dec, t.first, static_cast<int>(t.lead));
 		g.number(0, t.zeros);
 		w = g.at;
 	}
