@@ -198,9 +198,8 @@ struct digit_run {
 			room = 3;
 		}
 		for (; n > 3; n -= 3) {
-			U high = x / 1000;
-			at = put_entry(at, static_cast<unsigned>(x - high * 1000), 4);
-			x = high;
+			at = put_entry(at, static_cast<unsigned>(x % 1000), 4);
+			x /= 1000;
 		}
 		at = put_top<exact>(at, x, n);
 		room -= static_cast<unsigned>(n);

@@ -40,6 +40,8 @@ int vfmt(char *buf, size_t cap, const char *name, const void *value, const char 
 		return -1;
 	if (name && *name)
 		return named_line(buf, cap, name, value, spec);
+	// quick_line() gives the text TEXT_MAX characters at most itself, so
+	// that a larger buffer is the same as vpr's.
 	int8_t code;
-	return quick_line(buf, cap < TEXT_MAX + 1 ? cap : TEXT_MAX + 1, value, spec, &code);
+	return quick_line(buf, cap, value, spec, &code);
 }

@@ -11,13 +11,14 @@
 
 namespace valio {
 
-// The letters of code_of() and two bits more, for "%" and for "\n".
-constexpr uint16_t bit_percent = 128, bit_newline = 256;
+// The letters of code_of() and three bits more, for "%", for "\n" and for
+// every character but the terminator, which ends the scan.
+constexpr uint16_t bit_percent = 128, bit_newline = 256, bit_char = 512;
 static_assert((bit_c | bit_s | bit_signed | bit_unsigned | bit_real | bit_shorter | bit_longer) <
               bit_percent);
 
 // Indexed by any unsigned char, so that the scan needs no test of range:
-// the characters from 128 up have no bit.
+// the characters from 128 up have no letter bit.
 struct scan_set {
 	uint16_t bit[256];
 };
@@ -25,10 +26,10 @@ struct scan_set {
 constexpr scan_set scan_table() noexcept
 {
 	scan_set t{};
-	for (size_t i = 0; i < 128; ++i)
-		t.bit[i] = letter_bits.bit[i];
-	t.bit[static_cast<unsigned char>('%')] = bit_percent;
-	t.bit[static_cast<unsigned char>('\n')] = bit_newline;
+	for (size_t i = 1; i < 256; ++i)
+		t.bit[i] = static_cast<uint16_t>((i < 128 ? letter_bits.bit[i] : 0) | bit_char);
+	t.bit[static_cast<unsigned char>('%')] |= bit_percent;
+	t.bit[static_cast<unsigned char>('\n')] |= bit_newline;
 	return t;
 }
 
@@ -133,37 +134,17 @@ inline constexpr code_set codes_by_bits = code_table();
 	return static_cast<int>(k);
 }
 
-// line_of() of the value under spec, its code found on the way and left in
-// *code: the length, or -1 when the value cannot be shown or does not fit.
-[[gnu::always_inline]] inline int quick_line(char *buf, size_t cap, const void *value,
-                                             const char *spec, int8_t *code)
+// The short way of an integer of the code C, the row's facts known while
+// compiling: s is where the conversion letter stands when the
+// specification starts with it after its size letters, first the letter
+// bits of that character, n the specification's length.
+template <type_code C>
+[[gnu::always_inline]] inline int quick_integer(char *buf, size_t cap, const void *value,
+                                                const char *spec, const char *s, size_t n,
+                                                unsigned first)
 {
-	if (!spec) {
-		*code = code_of(spec);
-		return line_of(buf, cap, value, spec, *code);
-	}
-	// The size letters that start it first: the character after them is
-	// the conversion letter when no "%" stands before it.
-	unsigned bits = 0, first;
-	size_t n = 0;
-	while ((first = scan_bits.bit[static_cast<unsigned char>(spec[n])]) &
-	       (bit_shorter | bit_longer)) {
-		bits |= first;
-		++n;
-	}
-	const char *s = spec + n;
-	for (unsigned char ch; (ch = static_cast<unsigned char>(spec[n])) != 0; ++n)
-		bits |= scan_bits.bit[ch];
-	int8_t c = codes_by_bits.code[bits & 127];
-	*code = c;
-	if ((bits & bit_percent) || n > SPEC_MAX || !names_type(c) || !value || !buf || cap == 0)
-		return line_of(buf, cap, value, spec, c);
-	const code_row &w = code_rows[c];
-	if (w.kind != value_kind::integer) {
-		if (w.kind == value_kind::real)
-			return quick_real(buf, cap, value, spec, c, bits, n);
-		return line_of(buf, cap, value, spec, c);
-	}
+	constexpr auto c = static_cast<int8_t>(C);
+	constexpr const code_row &w = code_rows[c];
 	// Without "%" the directive starts the specification: its size letters,
 	// then its conversion letter, or else flags or digits, which take the
 	// general way.
@@ -186,14 +167,78 @@ inline constexpr code_set codes_by_bits = code_table();
 	// The literal text after the letter with its terminator, then the
 	// sign and the digits before it: the text after the letter holds any
 	// "\n" of the specification, so the line ends as it asks.
-	char *o = buf + len;
-	do
-		*o++ = *++s;
-	while (*s);
+	if (end == len) {
+		buf[len] = 0;
+	} else {
+		char *o = buf + len;
+		do
+			*o++ = *++s;
+		while (*s);
+	}
 	buf[0] = '-';
 	digit_run r{buf + len, w.group};
 	r.whole(mag, nd);
 	return static_cast<int>(end);
+}
+
+// The way of the code C: the short way of its kind, or line_of().
+template <type_code C>
+[[gnu::always_inline]] inline int quick_code(char *buf, size_t cap, const void *value,
+                                             const char *spec, const char *s, size_t n,
+                                             unsigned bits, unsigned first)
+{
+	constexpr auto c = static_cast<int8_t>(C);
+	if constexpr (code_rows[c].kind == value_kind::integer)
+		return quick_integer<C>(buf, cap, value, spec, s, n, first);
+	else if constexpr (code_rows[c].kind == value_kind::real)
+		return quick_real(buf, cap, value, spec, c, bits, n);
+	else
+		return line_of(buf, cap, value, spec, c);
+}
+
+// line_of() of the value under spec, its code found on the way and left in
+// *code: the length, or -1 when the value cannot be shown or does not fit.
+[[gnu::always_inline]] inline int quick_line(char *buf, size_t cap, const void *value,
+                                             const char *spec, int8_t *code)
+{
+	if (!spec) {
+		*code = code_of(spec);
+		return line_of(buf, cap, value, spec, *code);
+	}
+	// The size letters that start it first: the character after them is
+	// the conversion letter when no "%" stands before it.
+	const char *s = spec;
+	unsigned bits = 0, first;
+	while ((first = scan_bits.bit[static_cast<unsigned char>(*s)]) &
+	       (bit_shorter | bit_longer)) {
+		bits |= first;
+		++s;
+	}
+	// Then the rest, from the letter after them on (none at the end).
+	bits |= first;
+	const char *e = s;
+	for (unsigned b = first; b & bit_char; bits |= b)
+		b = scan_bits.bit[static_cast<unsigned char>(*++e)];
+	auto n = static_cast<size_t>(e - spec);
+	int8_t c = codes_by_bits.code[bits & 127];
+	*code = c;
+	if ((bits & bit_percent) || n > SPEC_MAX || !value || !buf || cap == 0)
+		return line_of(buf, cap, value, spec, c);
+	// Each code's way, its row's facts known while compiling.
+	using t = type_code;
+	switch (static_cast<t>(c)) {
+	case t::chr: return quick_code<t::chr>(buf, cap, value, spec, s, n, bits, first);
+	case t::text: return quick_code<t::text>(buf, cap, value, spec, s, n, bits, first);
+	case t::i8: return quick_code<t::i8>(buf, cap, value, spec, s, n, bits, first);
+	case t::u8: return quick_code<t::u8>(buf, cap, value, spec, s, n, bits, first);
+	case t::i16: return quick_code<t::i16>(buf, cap, value, spec, s, n, bits, first);
+	case t::u16: return quick_code<t::u16>(buf, cap, value, spec, s, n, bits, first);
+	case t::i32: return quick_code<t::i32>(buf, cap, value, spec, s, n, bits, first);
+	case t::u32: return quick_code<t::u32>(buf, cap, value, spec, s, n, bits, first);
+	case t::f32: return quick_code<t::f32>(buf, cap, value, spec, s, n, bits, first);
+	case t::f64: return quick_code<t::f64>(buf, cap, value, spec, s, n, bits, first);
+	}
+	return line_of(buf, cap, value, spec, c);
 }
 
 } // namespace valio
