@@ -104,12 +104,12 @@ inline char *put_entry(char *end, unsigned x, size_t k) noexcept
 // below 10^n, which spares the remainder.
 template <bool exact, class U> inline char *put_top(char *end, U x, size_t n) noexcept
 {
-	if (n == 3)
-		return put_entry(end, static_cast<unsigned>(exact ? x : x % 1000), 3);
-	if (n == 2)
-		return put_entry(end, static_cast<unsigned>(exact ? x : x % 100), 2);
 	if (n == 1)
 		return put_entry(end, static_cast<unsigned>(exact ? x : x % 10), 1);
+	if (n == 2)
+		return put_entry(end, static_cast<unsigned>(exact ? x : x % 100), 2);
+	if (n == 3)
+		return put_entry(end, static_cast<unsigned>(exact ? x : x % 1000), 3);
 	return end;
 }
 
@@ -149,6 +149,27 @@ inline char *put_exponent(char *end, int x, bool plus, size_t min) noexcept
 	return end;
 }
 
+// The characters of n digits with a separator between groups of three.
+constexpr size_t grouped_width(size_t n) noexcept
+{
+	return n ? n + (n - 1) / 3 : 0;
+}
+
+// grouped_width() of the counts up to 20, every 64-bit number's, looked up.
+struct width_table {
+	uint8_t w[21];
+};
+
+constexpr width_table make_widths() noexcept
+{
+	width_table t{};
+	for (size_t n = 0; n < 21; ++n)
+		t.w[n] = static_cast<uint8_t>(grouped_width(n));
+	return t;
+}
+
+inline constexpr width_table grouped_widths = make_widths();
+
 // A run of digits written right to left from its last digit: when grouped,
 // a separator goes before every third digit counted from the run's right
 // end, so that a run of n digits takes width(n) characters.  Pieces of a
@@ -160,7 +181,9 @@ struct digit_run {
 
 	static constexpr size_t width(size_t n, bool grouped) noexcept
 	{
-		return grouped && n ? n + (n - 1) / 3 : n;
+		if (!grouped)
+			return n;
+		return n < 21 ? grouped_widths.w[n] : grouped_width(n);
 	}
 
 	// The n lowest digits of x, zeros where x has fewer.
