@@ -96,7 +96,7 @@ inline size_t count_digits(uint64_t x) noexcept
 // order does not matter.  Returns where they start.
 inline char *put_entry(char *end, unsigned x, size_t k) noexcept
 {
-	__builtin_memcpy(end - k, groups_of_three.c + 4 * x + 4 - k, k);
+	__builtin_memcpy(end - k, groups_of_three.c + 4 * static_cast<size_t>(x) + 4 - k, k);
 	return end - k;
 }
 

@@ -17,7 +17,8 @@ namespace {
 		buf[0] = 0;
 		return -1;
 	}
-	int len = vfmt(buf + b.n, cap - b.n, "", value, spec);
+	int8_t code;
+	int len = quick_line(buf + b.n, cap - b.n, value, spec, &code);
 	if (len < 0 || b.n + static_cast<size_t>(len) > static_cast<size_t>(INT32_MAX)) {
 		buf[0] = 0;
 		return -1;
@@ -35,7 +36,6 @@ namespace {
 // any stream.  Every way that refuses leaves buf empty.
 int vfmt(char *buf, size_t cap, const char *name, const void *value, const char *spec)
 {
-	using namespace valio;
 	if (!buf || cap == 0)
 		return -1;
 	if (name && *name)
@@ -43,5 +43,5 @@ int vfmt(char *buf, size_t cap, const char *name, const void *value, const char 
 	// quick_line() gives the text TEXT_MAX characters at most itself, so
 	// that a larger buffer is the same as vpr's.
 	int8_t code;
-	return quick_line(buf, cap, value, spec, &code);
+	return valio::quick_line(buf, cap, value, spec, &code);
 }
