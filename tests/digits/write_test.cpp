@@ -71,30 +71,36 @@ TEST(DigitWriter, DigitsAndZerosInFront)
 	}
 }
 
-// A run written in pieces, right to left: a number, then zeros, then
-// copied digits, keeps the count of its groups across them.
+// A run written in pieces, right to left: a number (its a lowest digits,
+// or a whole number of a digits), then z zeros, then c copied digits, keeps
+// the count of its groups across them.
+void expect_pieces(size_t a, size_t z, size_t c, bool group, bool whole)
+{
+	std::string low = a ? decimal(1234567891ull).substr(10 - a) : "";
+	std::string text = std::string("98765").substr(0, c);
+	std::string digits = text + std::string(z, '0') + low;
+	char buf[64];
+	size_t len = valio::digit_run::width(digits.size(), group);
+	valio::digit_run r{buf + len, group};
+	if (whole)
+		r.whole(1234567891ull % valio::powers_of_ten.p[a], a);
+	else
+		r.number(1234567891ull, a);
+	r.number(0, z);
+	r.copy(text.c_str(), c);
+	ASSERT_EQ(r.at, buf);
+	EXPECT_EQ(std::string(buf, len), group ? grouped(digits) : digits)
+	        << a << " " << z << " " << c << " " << whole;
+}
+
 TEST(DigitWriter, GroupedAcrossPieces)
 {
 	for (size_t a = 0; a <= 10; ++a)
 		for (size_t z = 0; z <= 7; ++z)
 			for (size_t c = 0; c <= 5; ++c)
-				for (bool group : {true, false}) {
-					std::string low = a ? std::string(decimal(1234567891ull))
-					                                  .substr(10 - a)
-					                    : "";
-					std::string text = std::string("98765").substr(0, c);
-					std::string digits = text + std::string(z, '0') + low;
-					char buf[64];
-					size_t len = valio::digit_run::width(digits.size(), group);
-					valio::digit_run r{buf + len, group};
-					r.number(1234567891ull, a);
-					r.number(0, z);
-					r.copy(text.c_str(), c);
-					ASSERT_EQ(r.at, buf);
-					EXPECT_EQ(std::string(buf, len),
-					          group ? grouped(digits) : digits)
-					        << a << " " << z << " " << c;
-				}
+				for (bool group : {true, false})
+					for (bool whole : {true, false})
+						expect_pieces(a, z, c, group, whole);
 }
 
 TEST(DigitWriter, ExponentSignAndDigits)

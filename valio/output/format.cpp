@@ -2,33 +2,46 @@
 #include "text/quick.h"
 #include "valio.h"
 
-// The bytes vpr() would write, into buf: the name and " = " (nothing for an
-// empty name), the value, the line end.  The line is written in place after
-// the name: it gets at most TEXT_MAX characters and its terminator, as in
-// vpr's buffer, or less where buf has less room, which refuses exactly what
-// does not fit buf whole.  Classified without cf(), so that nothing reaches
-// any stream.
-int vfmt(char *buf, size_t cap, const char *name, const void *value, const char *spec)
+namespace {
+
+// vfmt() with a name: the name and " = ", then the line after them as
+// vfmt() writes it without one, in the room that is left.
+[[gnu::noinline]] int named_line(char *buf, size_t cap, const char *name, const void *value,
+                                 const char *spec)
 {
 	using namespace valio;
-	if (!buf || cap == 0)
-		return -1;
 	text_buffer b(buf, cap);
-	if (name && *name) {
-		b.puts(name);
-		b.put(" = ", 3);
-		if (!b.ok()) {
-			buf[0] = 0;
-			return -1;
-		}
+	b.puts(name);
+	b.put(" = ", 3);
+	if (!b.ok()) {
+		buf[0] = 0;
+		return -1;
 	}
-	size_t room = cap - b.n;
 	int8_t code;
-	int len = quick_line(buf + b.n, room < TEXT_MAX + 1 ? room : TEXT_MAX + 1, value, spec,
-	                     &code);
+	int len = quick_line(buf + b.n, cap - b.n, value, spec, &code);
 	if (len < 0 || b.n + static_cast<size_t>(len) > static_cast<size_t>(INT32_MAX)) {
 		buf[0] = 0;
 		return -1;
 	}
 	return static_cast<int>(b.n + static_cast<size_t>(len));
+}
+
+} // namespace
+
+// The bytes vpr() would write, into buf: the name and " = " (nothing for an
+// empty name), the value, the line end.  The line is written in place after
+// the name: it gets at most TEXT_MAX characters and its terminator, as in
+// vpr's buffer, or less where buf has less room, which refuses exactly what
+// does not fit buf whole.  Classified without cf(), so that nothing reaches
+// any stream.  Every way that refuses leaves buf empty.
+int vfmt(char *buf, size_t cap, const char *name, const void *value, const char *spec)
+{
+	if (!buf || cap == 0)
+		return -1;
+	if (name && *name)
+		return named_line(buf, cap, name, value, spec);
+	// quick_line() gives the text TEXT_MAX characters at most itself, so
+	// that a larger buffer is the same as vpr's.
+	int8_t code;
+	return valio::quick_line(buf, cap, value, spec, &code);
 }

@@ -28,7 +28,7 @@ void put_integer(text_buffer &b, const directive &d, const held_value &v)
 	if (!s)
 		return;
 	digit_run r{s + len, group};
-	r.number(mag, nd);
+	r.whole(mag, nd);
 	r.number(0, z);
 	if (sign)
 		*--r.at = sign;

@@ -11,26 +11,61 @@
 
 namespace valio {
 
-// The letters of code_of() and two bits more, for "%" and for "\n".
-constexpr uint16_t bit_percent = 128, bit_newline = 256;
+// The letters of code_of() and three bits more, for "%", for "\n" and for
+// every character but the terminator, which ends the scan.
+constexpr uint16_t bit_percent = 128, bit_newline = 256, bit_char = 512;
 static_assert((bit_c | bit_s | bit_signed | bit_unsigned | bit_real | bit_shorter | bit_longer) <
               bit_percent);
 
+// Indexed by any unsigned char, so that the scan needs no test of range:
+// the characters from 128 up have no letter bit.
 struct scan_set {
-	uint16_t bit[128];
+	uint16_t bit[256];
 };
 
 constexpr scan_set scan_table() noexcept
 {
 	scan_set t{};
-	for (size_t i = 0; i < 128; ++i)
-		t.bit[i] = letter_bits.bit[i];
-	t.bit[static_cast<unsigned char>('%')] = bit_percent;
-	t.bit[static_cast<unsigned char>('\n')] = bit_newline;
+	for (size_t i = 1; i < 256; ++i)
+		t.bit[i] = static_cast<uint16_t>((i < 128 ? letter_bits.bit[i] : 0) | bit_char);
+	t.bit[static_cast<unsigned char>('%')] |= bit_percent;
+	t.bit[static_cast<unsigned char>('\n')] |= bit_newline;
 	return t;
 }
 
 inline constexpr scan_set scan_bits = scan_table();
+
+// The bits of an integer row's conversion letters, so that whether a
+// character is one of them is one test: "di" bit_signed, "u" bit_unsigned.
+struct letter_mask {
+	uint8_t bits[code_count];
+};
+
+constexpr letter_mask conversion_masks() noexcept
+{
+	letter_mask t{};
+	for (int8_t c = 0; c < code_count; ++c)
+		if (code_rows[c].kind == value_kind::integer)
+			for (const char *l = code_rows[c].letters; *l; ++l)
+				t.bits[c] |= letter_bits.bit[static_cast<unsigned char>(*l)];
+	return t;
+}
+
+inline constexpr letter_mask conversion_bits = conversion_masks();
+
+// The test is has_char() over the row's letters: a character has one of
+// the bits exactly when it is one of them.
+constexpr bool masks_exact() noexcept
+{
+	for (int8_t c = 0; c < code_count; ++c)
+		if (code_rows[c].kind == value_kind::integer)
+			for (size_t i = 0; i < 128; ++i)
+				if (((letter_bits.bit[i] & conversion_bits.bits[c]) != 0) !=
+				    (i && has_char(code_rows[c].letters, static_cast<char>(i))))
+					return false;
+	return true;
+}
+static_assert(masks_exact());
 
 // The letter of a real is its first letter of bit_real, which are the
 // letters of the real rows.
@@ -60,6 +95,107 @@ constexpr code_set code_table() noexcept
 
 inline constexpr code_set codes_by_bits = code_table();
 
+// The short way of a real (the code's kind), the specification's letter
+// bits and its length n found: apart from the integer's short way, so that
+// the integer's takes no more registers than it needs.
+[[gnu::noinline]] inline int quick_real(char *buf, size_t cap, const void *value, const char *spec,
+                                        int8_t c, unsigned bits, size_t n)
+{
+	size_t lim = cap < TEXT_MAX ? cap : TEXT_MAX;
+	// The fewest decimals, the letter the first real one; what stands
+	// before it is not written.
+	directive d{};
+	const char *s = spec;
+	while (!(scan_bits.bit[static_cast<unsigned char>(*s)] & bit_real))
+		++s;
+	d.conv = *s;
+	d.post = static_cast<size_t>(s + 1 - spec);
+	d.fewest = true;
+	held_value v = load_value(value, c);
+	text_buffer b(buf, lim);
+	put_fewest(b, d, v);
+	size_t tail = n - d.post;
+	b.put(spec + d.post, tail);
+	if (!b.ok()) {
+		buf[0] = 0;
+		return -1;
+	}
+	// A "\n" before the letter is not in the text: the line end is
+	// added, as line_of() adds it.
+	size_t k = b.n;
+	if ((bits & bit_newline) && !contains(spec + d.post, tail, '\n')) {
+		if (k + 1 >= cap) {
+			buf[0] = 0;
+			return -1;
+		}
+		buf[k++] = '\n';
+		buf[k] = 0;
+	}
+	return static_cast<int>(k);
+}
+
+// The short way of an integer of the code C, the row's facts known while
+// compiling: s is where the conversion letter stands when the
+// specification starts with it after its size letters, first the letter
+// bits of that character, n the specification's length.
+template <type_code C>
+[[gnu::always_inline]] inline int quick_integer(char *buf, size_t cap, const void *value,
+                                                const char *spec, const char *s, size_t n,
+                                                unsigned first)
+{
+	constexpr auto c = static_cast<int8_t>(C);
+	constexpr const code_row &w = code_rows[c];
+	// Without "%" the directive starts the specification: its size letters,
+	// then its conversion letter, or else flags or digits, which take the
+	// general way.
+	if (!(first & conversion_bits.bits[c]))
+		return line_of(buf, cap, value, spec, c);
+	int64_t i = load_integer(value, w);
+	bool neg = i < 0;
+	uint32_t mag = static_cast<uint32_t>(neg ? 0 - static_cast<uint64_t>(i)
+	                                         : static_cast<uint64_t>(i));
+	size_t nd = count_digits(mag);
+	size_t len = (neg ? 1 : 0) + digit_run::width(nd, w.group);
+	size_t end = len + static_cast<size_t>(spec + n - (s + 1));
+	// The text gets TEXT_MAX characters with its terminator at most,
+	// which an integer's text never reaches.
+	static_assert(1 + digit_run::width(10, true) + SPEC_MAX < TEXT_MAX);
+	if (end >= cap) {
+		buf[0] = 0;
+		return -1;
+	}
+	// The literal text after the letter with its terminator, then the
+	// sign and the digits before it: the text after the letter holds any
+	// "\n" of the specification, so the line ends as it asks.
+	if (end == len) {
+		buf[len] = 0;
+	} else {
+		char *o = buf + len;
+		do
+			*o++ = *++s;
+		while (*s);
+	}
+	buf[0] = '-';
+	digit_run r{buf + len, w.group};
+	r.whole(mag, nd);
+	return static_cast<int>(end);
+}
+
+// The way of the code C: the short way of its kind, or line_of().
+template <type_code C>
+[[gnu::always_inline]] inline int quick_code(char *buf, size_t cap, const void *value,
+                                             const char *spec, const char *s, size_t n,
+                                             unsigned bits, unsigned first)
+{
+	constexpr auto c = static_cast<int8_t>(C);
+	if constexpr (code_rows[c].kind == value_kind::integer)
+		return quick_integer<C>(buf, cap, value, spec, s, n, first);
+	else if constexpr (code_rows[c].kind == value_kind::real)
+		return quick_real(buf, cap, value, spec, c, bits, n);
+	else
+		return line_of(buf, cap, value, spec, c);
+}
+
 // line_of() of the value under spec, its code found on the way and left in
 // *code: the length, or -1 when the value cannot be shown or does not fit.
 [[gnu::always_inline]] inline int quick_line(char *buf, size_t cap, const void *value,
@@ -69,84 +205,38 @@ inline constexpr code_set codes_by_bits = code_table();
 		*code = code_of(spec);
 		return line_of(buf, cap, value, spec, *code);
 	}
-	unsigned bits = 0;
-	size_t n = 0;
-	for (; spec[n]; ++n) {
-		auto ch = static_cast<unsigned char>(spec[n]);
-		if (ch < 128)
-			bits |= scan_bits.bit[ch];
+	// The size letters that start it first: the character after them is
+	// the conversion letter when no "%" stands before it.
+	const char *s = spec;
+	unsigned bits = 0, first;
+	while ((first = scan_bits.bit[static_cast<unsigned char>(*s)]) &
+	       (bit_shorter | bit_longer)) {
+		bits |= first;
+		++s;
 	}
+	// Then the rest, from the letter after them on (none at the end).
+	bits |= first;
+	const char *e = s;
+	for (unsigned b = first; b & bit_char; bits |= b)
+		b = scan_bits.bit[static_cast<unsigned char>(*++e)];
+	auto n = static_cast<size_t>(e - spec);
 	int8_t c = codes_by_bits.code[bits & 127];
 	*code = c;
-	if ((bits & bit_percent) || n > SPEC_MAX || !names_type(c) || !value || !buf || cap == 0)
+	if ((bits & bit_percent) || n > SPEC_MAX || !value || !buf || cap == 0)
 		return line_of(buf, cap, value, spec, c);
-	const code_row &w = code_rows[c];
-	// The text gets TEXT_MAX characters with its terminator at most.
-	size_t lim = cap < TEXT_MAX ? cap : TEXT_MAX;
-	if (w.kind == value_kind::integer) {
-		// Without "%" the directive starts the specification: its size
-		// letters, then its conversion letter, or else flags or digits,
-		// which take the general way.
-		const char *s = spec;
-		while (*s == 'h' || *s == 'l' || *s == 'L')
-			++s;
-		if (!has_char(w.letters, *s))
-			return line_of(buf, cap, value, spec, c);
-		int64_t i = load_integer(value, w);
-		bool neg = i < 0;
-		uint32_t mag = static_cast<uint32_t>(neg ? 0 - static_cast<uint64_t>(i)
-		                                         : static_cast<uint64_t>(i));
-		size_t nd = count_digits(mag);
-		size_t len = (neg ? 1 : 0) + digit_run::width(nd, w.group);
-		size_t post = static_cast<size_t>(s + 1 - spec);
-		size_t end = len + n - post;
-		if (end >= lim) {
-			buf[0] = 0;
-			return -1;
-		}
-		digit_run r{buf + len, w.group};
-		r.number(mag, nd);
-		if (neg)
-			*--r.at = '-';
-		// The literal text after the letter holds any "\n" of the
-		// specification, so the line ends as it asks.
-		for (size_t i = len; i < end; ++i)
-			buf[i] = spec[post + i - len];
-		buf[end] = 0;
-		return static_cast<int>(end);
-	}
-	if (w.kind == value_kind::real) {
-		// The fewest decimals, the letter the first real one; what stands
-		// before it is not written.
-		directive d{};
-		const char *s = spec;
-		while (static_cast<unsigned char>(*s) >= 128 ||
-		       !(scan_bits.bit[static_cast<unsigned char>(*s)] & bit_real))
-			++s;
-		d.conv = *s;
-		d.post = static_cast<size_t>(s + 1 - spec);
-		d.fewest = true;
-		held_value v = load_value(value, c);
-		text_buffer b(buf, lim);
-		put_fewest(b, d, v);
-		size_t tail = n - d.post;
-		b.put(spec + d.post, tail);
-		if (!b.ok()) {
-			buf[0] = 0;
-			return -1;
-		}
-		// A "\n" before the letter is not in the text: the line end is
-		// added, as line_of() adds it.
-		size_t k = b.n;
-		if ((bits & bit_newline) && !contains(spec + d.post, tail, '\n')) {
-			if (k + 1 >= cap) {
-				buf[0] = 0;
-				return -1;
-			}
-			buf[k++] = '\n';
-			buf[k] = 0;
-		}
-		return static_cast<int>(k);
+	// Each code's way, its row's facts known while compiling.
+	using t = type_code;
+	switch (static_cast<t>(c)) {
+	case t::chr: return quick_code<t::chr>(buf, cap, value, spec, s, n, bits, first);
+	case t::text: return quick_code<t::text>(buf, cap, value, spec, s, n, bits, first);
+	case t::i8: return quick_code<t::i8>(buf, cap, value, spec, s, n, bits, first);
+	case t::u8: return quick_code<t::u8>(buf, cap, value, spec, s, n, bits, first);
+	case t::i16: return quick_code<t::i16>(buf, cap, value, spec, s, n, bits, first);
+	case t::u16: return quick_code<t::u16>(buf, cap, value, spec, s, n, bits, first);
+	case t::i32: return quick_code<t::i32>(buf, cap, value, spec, s, n, bits, first);
+	case t::u32: return quick_code<t::u32>(buf, cap, value, spec, s, n, bits, first);
+	case t::f32: return quick_code<t::f32>(buf, cap, value, spec, s, n, bits, first);
+	case t::f64: return quick_code<t::f64>(buf, cap, value, spec, s, n, bits, first);
 	}
 	return line_of(buf, cap, value, spec, c);
 }

@@ -1,0 +1,105 @@
+// The digit writer against the reference copy of the one before it
+// (tests/helpers/write_ref.h), and the short way of an integer against the
+// general way.  Input: one byte choosing grouped or not, then pieces of
+// ten bytes each (a kind, a count, eight bytes of a number) written into
+// one run by both writers; every piece must leave both at the same place
+// with the same open group, and the runs must hold the same bytes.  The
+// same input read as a capacity, a value and a specification that names
+// an integer type: the short way's text must be line_of()'s.
+#include <stdint.h>
+#include <string.h>
+
+#include "internal/kit.h"
+#include "invariant.h"
+#include "text/quick.h"
+#include "write_ref.h"
+
+namespace {
+
+void runs(const uint8_t *data, size_t size)
+{
+	static const char digits[] = "98765432109876543210987654321";
+	bool group = data[0] & 1;
+	char a[1024], b[1024];
+	memset(a, 'G', sizeof a);
+	memset(b, 'G', sizeof b);
+	valio::digit_run ra{a + sizeof a - 1, group};
+	ref::digit_run rb{b + sizeof b - 1, group};
+	// Each piece takes at most 29 digits and their separators.
+	for (size_t at = 1; at + 10 <= size && at < 10 * 24; at += 10) {
+		uint64_t x;
+		memcpy(&x, data + at + 2, sizeof x);
+		x >>= (data[at] >> 2) % 64;
+		size_t n = data[at + 1] % 23;
+		switch (data[at] % 4) {
+		case 0:
+			ra.number(x, n);
+			rb.number(x, n);
+			break;
+		case 1:
+			ra.whole(x, valio::count_digits(x));
+			rb.number(x, ref::count_digits(x));
+			break;
+		case 2:
+			ra.number(0, n % 8);
+			rb.number(0, n % 8);
+			break;
+		default:
+			ra.copy(digits, n);
+			rb.copy(digits, n);
+			break;
+		}
+		check(ra.at - a == rb.at - b, "a piece ends where it ended");
+		check(ra.room == rb.room, "a piece leaves the group open as it did");
+		check(valio::count_digits(x) == ref::count_digits(x), "a digit count as before");
+		char da[32], db[32];
+		check(valio::put_digits(da + 24, x, n) - da ==
+		                      ref::put_digits(db + 24, x, n) - db &&
+		              memcmp(da + 24 - n, db + 24 - n, n) == 0,
+		      "digits as before");
+	}
+	check(memcmp(a, b, sizeof a) == 0, "a run as before");
+}
+
+void line(const uint8_t *data, size_t size)
+{
+	// The capacity, the value's four bytes, the specification, which
+	// must name an integer type.
+	if (size < 6)
+		return;
+	size_t cap = data[0] % 96;
+	const uint8_t *value = data + 1;
+	char spec[80];
+	size_t n = size - 5 < sizeof spec - 1 ? size - 5 : sizeof spec - 1;
+	memcpy(spec, data + 5, n);
+	spec[n] = 0;
+	int8_t code = valio::code_of(spec);
+	if (!tv::integral(code) || valio::code_rows[code].kind != valio::value_kind::integer)
+		return;
+	char a[96], b[96];
+	memset(a, 'G', sizeof a);
+	memset(b, 'G', sizeof b);
+	int8_t found;
+	int na = valio::quick_line(a, cap, value, spec, &found);
+	int nb = valio::line_of(b, cap, value, spec, code);
+	check(found == code, "the short way finds the code");
+	check(na == nb, "the short way's length is the general way's");
+	if (na >= 0)
+		check(memcmp(a, b, static_cast<size_t>(na) + 1) == 0,
+		      "the short way's text is the general way's");
+	else
+		check(cap == 0 || (a[0] == 0 && b[0] == 0), "a refused text is empty");
+	for (size_t i = cap; i < sizeof a; ++i)
+		check(a[i] == 'G', "nothing beyond the capacity");
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+	if (size < 1)
+		return 0;
+	runs(data, size);
+	line(data, size);
+	return 0;
+}
