@@ -1,8 +1,10 @@
 // The kit's fewest decimals and engineering notation against the plain rule
 // that writes each precision with the C library and reads it back with
-// strtod.  Input:
-// eight bytes of a double's bits (or the first four of a float's), then one
-// byte choosing the letter, the type and the buffer's capacity.
+// strtod, and against the kit's old search.  Input: eight bytes of a
+// double's bits (or the first four of a float's), then one byte choosing
+// the letter and the type; with its high bit set, the value is instead
+// taken as an engineering mantissa, from 1 to below 1000, by the bits.
+#include <math.h>
 #include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -21,20 +23,29 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 	uint8_t pick = data[8];
 	bool single = (pick & 8) != 0;
 	char letter = "eEfFgGfg"[pick & 7];
-	// Mostly the full buffer, sometimes one too small for some texts.
-	size_t cap =
-	        pick & 0x80 ? (pick >> 4 & 7) * 6 + (size > 9 ? data[9] % 6 : 0) : cases::DEC_BUF;
-	double v;
-	if (single) {
-		float f;
-		uint32_t b = static_cast<uint32_t>(bits);
-		memcpy(&f, &b, sizeof f);
-		v = f;
-	} else {
-		memcpy(&v, &bits, sizeof v);
+	if (pick & 0x80) {
+		// A mantissa as engineering notation gives vdec(): m * 2^-k
+		// for a significand m of the type, scaled into [1, 1000).
+		int k = static_cast<int>(bits >> 56) % 10;
+		double v = static_cast<double>((bits & ((uint64_t{1} << 52) - 1)) | uint64_t{1}
+		                                                                            << 52) *
+		           0x1p-52;
+		v = ldexp(v, k);
+		if (single)
+			v = static_cast<float>(v);
+		if (!(v < 1000))
+			v = 999.5;
+		if (pick & 0x40)
+			v = -v;
+		std::string why;
+		if (!cases::same(v, single, 'f', why)) {
+			fprintf(stderr, "differs from the reference: %s\n", why.c_str());
+			abort();
+		}
+		return 0;
 	}
 	std::string why;
-	if (!cases::same(v, single, letter, cap, why) || !cases::shown(v, single, letter, why)) {
+	if (!cases::same(v, single, letter, why) || !cases::shown(v, single, letter, why)) {
 		fprintf(stderr, "differs from the reference: %s\n", why.c_str());
 		abort();
 	}

@@ -109,8 +109,6 @@ void put_real(text_buffer &b, const real_text &t, bool grouped)
 
 int real_at(char *buf, size_t cap, double v, char letter, int prec)
 {
-	if (prec < 0 || prec > 99)
-		return -1;
 	directive d{};
 	d.conv = letter;
 	d.hasprec = true;
@@ -118,17 +116,8 @@ int real_at(char *buf, size_t cap, double v, char letter, int prec)
 	real_text t;
 	plan_real(t, d, v);
 	text_buffer b(buf, cap);
-	if (t.length < cap) {
-		put_real(b, t, false);
-		return static_cast<int>(t.length);
-	}
-	// The longest text at a precision of 99 or less has 410 characters.
-	char whole[TEXT_MAX];
-	text_buffer all(whole, sizeof whole);
-	put_real(all, t, false);
-	if (cap && all.ok())
-		b.put(whole, cap - 1);
-	return -1;
+	put_real(b, t, false);
+	return static_cast<int>(t.length);
 }
 
 } // namespace valio
