@@ -35,54 +35,86 @@ constexpr unit_table make_units()
 
 constexpr unit_table UNIT = make_units();
 
-// The magnitude times 10^s in units of 2^-FRAC (under f its fraction only,
-// which is all that its decimals depend on), rounded down: x, and the
-// product it was cut from, so that an exact half can be told.  The
-// candidates are the multiples of UNIT[k] nearest to x, one k for each
-// precision, and a candidate d units away reads back within the tolerance
+// The limits of the distance, in units of 10^-s 2^-FRAC, between the value
+// and a decimal: a decimal d units away reads back within the tolerance
 // when d <= pass and does not when d >= fail; between them only the
-// read-back itself can tell.
-struct scaled {
-	uint64_t x;
-	u128 product;
-	int cut; // bits of product below x, 0 when x is exact
+// read-back itself can tell.  The gap of the value's type is 2^eg (bottom:
+// the value is a power of two, its lower neighbour half a gap away).  The
+// read-back of a decimal lies within a gap of it (a neighbour in the binade
+// above is two gaps away, and a float's double rounding adds far less than
+// 2^-20 of a gap).  So a decimal passes when d is below the tolerance less
+// a gap, or below half the nearer gap (it reads back as the value itself);
+// it fails when d is the tolerance and a gap or more, or, where every
+// neighbour is farther than the tolerance, when d exceeds half a gap.  Each
+// limit has a margin of 2^-20 of a gap and a unit for the cuts of the
+// integers.
+struct limits {
 	uint64_t pass, fail;
 };
 
-// m / 2^j times 10^s, and the limits from the gap 2^eg of the value's type
-// (bottom: the value is a power of two, its lower neighbour half a gap
-// away).  The read-back of a decimal d from the value lies within a gap
-// of it (a neighbour in the binade above is two gaps away, and a float's
-// double rounding adds far less than 2^-20 of a gap).  So a decimal
-// passes when d is below the tolerance less a gap, or below half the
-// nearer gap (it reads back as the value itself); it fails when d is the
-// tolerance and a gap or more, or, where every neighbour is farther than
-// the tolerance, when d exceeds half a gap.  Each limit has a margin of
-// 2^-20 of a gap and a unit for the cuts of the integers.
-scaled scale(uint64_t m, int j, int s, int eg, bool bottom)
+constexpr limits limits_of(int eg, bool bottom, int s)
 {
-	scaled r{};
-	r.product = mul(m, P10[s]);
-	if (j >= FRAC) {
-		r.cut = j - FRAC;
-		r.x = static_cast<uint64_t>(r.product >> r.cut);
-	} else {
-		r.x = static_cast<uint64_t>(r.product) << (FRAC - j);
-	}
-	// The tolerance in units, rounded down; a gap in units, rounded up.
+	// The tolerance rounded down, a gap rounded up.
 	auto tol = static_cast<uint64_t>(mul(TOL_SIG, P10[s]) >> -(TOL_EXP + FRAC));
 	int ge = eg + FRAC;
 	uint64_t gap = ge >= 0 ? P10[s] << ge : (P10[s] >> -ge) + 1;
 	uint64_t near = (bottom ? gap >> 1 : gap) >> 1; // half the nearer gap, about
 	uint64_t slack = gap + (gap >> 20) + 1;
 	uint64_t half = near > (near >> 19) + 2 ? near - (near >> 19) - 2 : 0;
+	limits r{};
 	r.pass = tol > slack + 1 ? tol - slack - 1 : 0;
 	if (half > r.pass)
 		r.pass = half;
-	if (two(bottom ? eg - 1 : eg) > TOL)
+	// 2^e > TOL from e = TOL_EXP + 53 up, as TOL is no power of two.
+	if ((bottom ? eg - 1 : eg) >= TOL_EXP + 53)
 		r.fail = (gap >> 1) + (gap >> 20) + 2;
 	else
 		r.fail = tol + slack + 2;
+	return r;
+}
+
+// Under f the scale is 10^9 and the gaps of a value with a fraction of
+// 1e-9 or more run from 2^-82 to 2^-1: the limits of each, looked up.
+constexpr int EG_LO = -82;
+
+struct fixed_limits {
+	limits of[2][-EG_LO];
+};
+
+constexpr fixed_limits make_fixed_limits()
+{
+	fixed_limits t{};
+	for (int b = 0; b < 2; ++b)
+		for (int eg = EG_LO; eg < 0; ++eg)
+			t.of[b][eg - EG_LO] = limits_of(eg, b != 0, 9);
+	return t;
+}
+
+constexpr fixed_limits FIXED_LIMITS = make_fixed_limits();
+
+// The magnitude m / 2^j times 10^s in units of 2^-FRAC, rounded down (under
+// f its fraction only, which is all that its decimals depend on): x, and
+// the product it was cut from, so that an exact half can be told.  The
+// candidates are the multiples of UNIT[k] nearest to x, one k for each
+// precision.
+struct scaled {
+	uint64_t x;
+	u128 product;
+	int cut; // bits of product below x, 0 when x is exact
+	limits lim;
+};
+
+[[gnu::always_inline]] inline scaled scale(uint64_t m, int j, int s)
+{
+	scaled r;
+	r.product = mul(m, P10[s]);
+	r.cut = 0;
+	if (j >= FRAC) {
+		r.cut = j - FRAC;
+		r.x = static_cast<uint64_t>(r.product >> r.cut);
+	} else {
+		r.x = static_cast<uint64_t>(r.product) << (FRAC - j);
+	}
 	return r;
 }
 
@@ -129,20 +161,27 @@ uint64_t nearest(const scaled &s, int k, bool odd)
 // The first k from top down to last whose candidate reads back within the
 // tolerance, or last.  Most candidates are ruled out with one remainder:
 // x is within fail of a multiple of UNIT[k] when x + fail lies less than
-// 2 fail above one.  at(k) gives the candidate's decimal for read_back.
+// 2 fail above one.  If so at k, then at every k below, whose unit divides
+// UNIT[k]: the first k not ruled out is found by halving.  at(k) tells
+// whether the candidate at k reads back within the tolerance, where the
+// limits cannot.
 template <class At> int settle(const scaled &s, int top, int last, At at)
 {
-	uint64_t y = s.x + s.fail, w = 2 * s.fail;
-	int k = top;
-	for (; k > last; --k) {
-		uint64_t u = UNIT.of[k];
-		if (y % u >= w)
-			continue;
-		uint64_t t = s.x % u, ub = t + 1 < u - t ? t + 1 : u - t;
-		if (ub <= s.pass || at(k))
-			break;
+	uint64_t y = s.x + s.lim.fail, w = 2 * s.lim.fail;
+	int lo = last, hi = top;
+	while (lo < hi) {
+		int mid = (lo + hi + 1) / 2;
+		if (y % UNIT.of[mid] < w)
+			lo = mid;
+		else
+			hi = mid - 1;
 	}
-	return k;
+	for (int k = lo; k > last; --k) {
+		uint64_t u = UNIT.of[k], t = s.x % u, ub = t + 1 < u - t ? t + 1 : u - t;
+		if (ub <= s.lim.pass || at(k))
+			return k;
+	}
+	return last;
 }
 
 } // namespace
@@ -161,7 +200,8 @@ fixed_digits fewest_fixed(double v, bool single)
 	// every value passes: the decimal lies within 5e-10 of it, and so does
 	// its read-back, which is nearer to it than the value is.
 	bool bottom = f.g == uint64_t{1} << (f.bits - 1);
-	scaled s = scale(fp, f.j, 9, f.eg, bottom);
+	scaled s = scale(fp, f.j, 9);
+	s.lim = FIXED_LIMITS.of[bottom][f.eg - EG_LO];
 	bool odd = (ip & 1) != 0;
 	auto round_at = [&](int k) {
 		int p = 9 - k;
@@ -191,7 +231,8 @@ general_digits fewest_general(double v, bool single)
 	// are then k = 10 - sig + up.
 	int xe = (e2 * 78913) >> 18;
 	bool bottom = f.g == uint64_t{1} << (f.bits - 1);
-	scaled s = scale(f.m, f.j, 9 - xe, f.eg, bottom);
+	scaled s = scale(f.m, f.j, 9 - xe);
+	s.lim = limits_of(f.eg, bottom, 9 - xe);
 	int up = s.x >= UNIT.of[10] ? 1 : 0, x = xe + up;
 	// The decimal at sig digits is n / 10^q.
 	auto split = [&](uint64_t n, int sig) {
