@@ -159,7 +159,8 @@ TEST(Fewest, SmallBuffers)
 		}
 }
 
-// A real in fixed notation at a caller's precision, as printf writes it.
+// A real in fixed notation at a caller's precision, as the real writer
+// plans and writes it and as printf writes it.
 TEST(Fewest, FixedAtAPrecision)
 {
 	auto check = [](double v) {
@@ -168,7 +169,15 @@ TEST(Fewest, FixedAtAPrecision)
 				char want[400], got[400], fmt[8];
 				snprintf(fmt, sizeof fmt, "%%.%d%c", prec, l);
 				int n = snprintf(want, sizeof want, fmt, v);
-				int m = valio::real_at(got, sizeof got, v, l, prec);
+				valio::directive d{};
+				d.conv = l;
+				d.hasprec = true;
+				d.prec = static_cast<uint16_t>(prec);
+				valio::real_text t;
+				valio::plan_real(t, d, v);
+				valio::text_buffer b(got, sizeof got);
+				valio::put_real(b, t, false);
+				int m = b.ok() ? static_cast<int>(b.n) : -1;
 				if (m != n || strcmp(got, want) != 0) {
 					ADD_FAILURE() << fmt << " of " << v << ": " << got
 					              << " wanted " << want;

@@ -211,9 +211,6 @@ void plan_real(real_text &t, const directive &d, double v);
 // Appends the planned text, with separators in the digits and zeros before
 // the point when grouped.
 void put_real(text_buffer &b, const real_text &t, bool grouped);
-// v as printf writes it under "%.<prec>" and f or F into buf, which holds
-// that text and its terminator: its length.
-int real_at(char *buf, size_t cap, double v, char letter, int prec);
 
 // Whether printf writes v with an exponent under the letter at p
 // significant digits, known without its digits: a finite v always under e
@@ -231,10 +228,10 @@ inline bool exponent_at(double v, char letter, int p)
 	return p < 20 && m >= static_cast<double>(powers_of_ten.p[p]);
 }
 
-// The fewest decimals of a finite v below 2^53 under f, written as
-// "%.<p>f" writes them into buf (room for 48 characters): p, the smallest
-// precision from 0 to 9 at which the text reads back strictly within
-// FEWEST_TOLERANCE of v (a float: as the same float).  Engineering
+// The fewest decimals of a finite v below 2^53 under f (letter f or F),
+// written as "%.<p>f" writes them into buf (room for 48 characters): p,
+// the smallest precision from 0 to 9 at which the text reads back strictly
+// within FEWEST_TOLERANCE of v (a float: as the same float).  Engineering
 // notation's mantissa.
 int vdec(char *buf, size_t cap, double v, bool single, char letter);
 // The same fewest decimals as integers: the magnitude rounded at them is

@@ -124,23 +124,28 @@ struct scaled {
 // The read-back lies from mag / 2 to 2 mag, so their difference is exact.
 bool reads_back(double mag, bool single, uint64_t hi, uint64_t lo, int p)
 {
-	char t[48];
-	size_t nh = hi ? count_digits(hi) : 0;
-	auto np = static_cast<size_t>(p);
-	put_digits(t + nh, hi, nh);
-	put_digits(t + nh + np, lo, np);
-	size_t from = 0, to = nh + np;
-	while (from < to && t[from] == '0')
+	// The digits right to left, the p decimals first, into the reader's
+	// decimal without the zeros at either end.
+	uint8_t t[48];
+	size_t from = sizeof t, to = sizeof t;
+	for (int i = 0; i < p; ++i, lo /= 10)
+		t[--from] = static_cast<uint8_t>(lo % 10);
+	for (; hi; hi /= 10)
+		t[--from] = static_cast<uint8_t>(hi % 10);
+	while (from < to && t[from] == 0)
 		++from;
-	while (to > from && t[to - 1] == '0')
+	int exp = -p;
+	while (to > from && t[to - 1] == 0) {
 		--to;
+		++exp;
+	}
 	if (from == to)
 		return false; // zero, at least the tolerance away
 	decimal d{};
 	d.n = static_cast<uint16_t>(to - from);
-	d.exp = static_cast<int32_t>(nh + np - to) - p;
-	for (size_t i = from; i < to; ++i)
-		d.d[i - from] = static_cast<uint8_t>(t[i] - '0');
+	d.exp = exp;
+	for (size_t k = from; k < to; ++k)
+		d.d[k - from] = t[k];
 	double back = decimal_to_double(d);
 	double b = single ? static_cast<double>(to_float(back)) : back;
 	return fabs(mag - b) < TOL;
@@ -264,13 +269,11 @@ general_digits fewest_general(double v, bool single)
 	return g;
 }
 
-// Engineering notation's mantissa: the fewest decimals of v under f.
-int vdec(char *buf, size_t cap, double v, bool single, char letter)
+// Engineering notation's mantissa: the fewest decimals of v under f, in
+// the room that it gives (48 characters).
+int vdec(char *buf, [[maybe_unused]] size_t cap, double v, bool single,
+         [[maybe_unused]] char letter)
 {
-	if (first_precision(v, letter)) {
-		real_at(buf, cap, v, letter, 0);
-		return 0;
-	}
 	fixed_digits f = fewest_fixed(v, single);
 	bool neg = __builtin_signbit(v);
 	size_t nd = count_digits(f.hi), dp = static_cast<size_t>(f.p);

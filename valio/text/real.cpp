@@ -107,17 +107,4 @@ void put_real(text_buffer &b, const real_text &t, bool grouped)
 		*--w = t.sign;
 }
 
-int real_at(char *buf, size_t cap, double v, char letter, int prec)
-{
-	directive d{};
-	d.conv = letter;
-	d.hasprec = true;
-	d.prec = static_cast<uint16_t>(prec);
-	real_text t;
-	plan_real(t, d, v);
-	text_buffer b(buf, cap);
-	put_real(b, t, false);
-	return static_cast<int>(t.length);
-}
-
 } // namespace valio
