@@ -23,26 +23,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 	uint8_t pick = data[8];
 	bool single = (pick & 8) != 0;
 	char letter = "eEfFgGfg"[pick & 7];
+	double v;
 	if (pick & 0x80) {
-		// A mantissa as engineering notation gives vdec(): m * 2^-k
-		// for a significand m of the type, scaled into [1, 1000).
-		int k = static_cast<int>(bits >> 56) % 10;
-		double v = static_cast<double>((bits & ((uint64_t{1} << 52) - 1)) | uint64_t{1}
-		                                                                            << 52) *
-		           0x1p-52;
-		v = ldexp(v, k);
+		// A mantissa as engineering notation gives vdec(): a significand
+		// of the low 52 bits times 2^k, k from 0 to 9, from 1 to below
+		// 1000, and under f alone.
+		uint64_t sig = (bits & ((uint64_t{1} << 52) - 1)) | uint64_t{1} << 52;
+		v = ldexp(static_cast<double>(sig), static_cast<int>(bits >> 60) % 10 - 52);
 		if (single)
 			v = static_cast<float>(v);
 		if (!(v < 1000))
 			v = 999.5;
 		if (pick & 0x40)
 			v = -v;
-		std::string why;
-		if (!cases::same(v, single, 'f', why)) {
-			fprintf(stderr, "differs from the reference: %s\n", why.c_str());
-			abort();
-		}
-		return 0;
+		letter = 'f';
+	} else if (single) {
+		float f;
+		uint32_t b = static_cast<uint32_t>(bits);
+		memcpy(&f, &b, sizeof f);
+		v = f;
+	} else {
+		memcpy(&v, &bits, sizeof v);
 	}
 	std::string why;
 	if (!cases::same(v, single, letter, why) || !cases::shown(v, single, letter, why)) {

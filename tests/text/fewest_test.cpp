@@ -193,6 +193,35 @@ TEST(Fewest, FixedAtAPrecision)
 	each_drawn(201, 300, [&](double v, bool) { return check(v) ? 0 : 1; });
 }
 
+// The mantissas engineering notation asks the fewest decimals of, from 1
+// to below 1000: those it settles values of every class to, short
+// decimals, their neighbours and the values the tolerance away from them,
+// as doubles and as floats, against the references.
+TEST(Fewest, EngineeringMantissas)
+{
+	std::string why;
+	each_drawn(301, 1500, [&](double v, bool single) {
+		if (!isfinite(v) || v == 0)
+			return 0;
+		int exp;
+		double m = valio::eng_settle(fabs(v), single, &exp);
+		return cases::same(m, single, 'f', why) ? 0 : (ADD_FAILURE() << why, 1);
+	});
+	int bad = 0;
+	for (int i = 1000; i < 1000000 && bad < 5; i += 211)
+		for (int single = 0; single < 2; ++single) {
+			double s = i / 1000.0;
+			for (double m :
+			     {s, cases::ulps(s, 1), cases::ulps(s, -1), s + 1e-9, s - 1e-9})
+				if (m >= 1 && m < 1000 &&
+				    !cases::same(single ? static_cast<float>(m) : m, single != 0,
+				                 'f', why)) {
+					ADD_FAILURE() << why;
+					++bad;
+				}
+		}
+}
+
 // The mantissa's power of ten is read off the table of where it steps up:
 // every value a few units in the last place from a power of ten, and
 // halfway between two, settles as with log10.
