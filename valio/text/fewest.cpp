@@ -151,9 +151,10 @@ bool reads_back(double mag, bool single, uint64_t hi, uint64_t lo, int p)
 	return fabs(mag - b) < TOL;
 }
 
-// The multiple of UNIT[k] nearest to the scaled value, half to even (odd:
-// the decimal's last digit is odd when the quotient is even, as under f
-// at precision 0, where the integer part holds it).
+// The multiple of UNIT[k] nearest to the scaled value, as a count of
+// units, half to even.  The decimal's last digit has the parity of the
+// count, flipped when odd: under f at precision 0 the count is 0 or 1 and
+// the last digit is the integer part's.
 uint64_t nearest(const scaled &s, int k, bool odd)
 {
 	uint64_t u = UNIT.of[k], q = s.x / u, t = s.x % u;
