@@ -13,6 +13,7 @@
 #include "float_read.h"
 #include "internal/kit.h"
 #include "invariant.h"
+#include "kit_read.h"
 #include "read_ref.h"
 
 static_assert(FLT_EVAL_METHOD == 0, "the reference rounds once only without excess precision");
@@ -24,7 +25,7 @@ static bool same(const void *a, const void *b, size_t n)
 
 static void text(const char *s, size_t len)
 {
-	double d = valio::text_to_double(s);
+	double d = kit_read::text_to_double(s);
 	float f = kit_text_to_float(s);
 	double rd = ref::text_to_double(s);
 	float rf = ref::text_to_float(s);

@@ -1,18 +1,19 @@
-// Division by powers of ten through reciprocals, which the exact rounding
+// Division by powers of ten through reciprocals, which the old exact
+// rounding of the fewest decimals (the reference search in fewest_old.h)
 // uses in place of a division: each reciprocal and each quotient checked
 // by products alone, over random dividends of every length.
 #include <gtest/gtest.h>
 
 #include <stdint.h>
 
-#include "digits/round.h"
+#include "fewest_old.h"
 
 namespace {
 
-using valio::rounding::divide_ten;
+using old_fewest::divide_ten;
+using old_fewest::RECIPROCALS;
+using old_fewest::ten_bits;
 using valio::rounding::P10;
-using valio::rounding::RECIPROCALS;
-using valio::rounding::ten_bits;
 using valio::wide::mul;
 using valio::wide::u128;
 

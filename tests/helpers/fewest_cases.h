@@ -1,7 +1,7 @@
 // Reals of the kinds where a decimal places search goes wrong, drawn from a
 // seeded generator, and the comparison of the kit's search and engineering
 // notation with the references: the plain rule of the fewest decimals from
-// the C library, and the old engineering arithmetic on top of it.
+// the C library, the kit's old search, and the old engineering arithmetic.
 #ifndef VALIO_FEWEST_CASES_H
 #define VALIO_FEWEST_CASES_H
 
@@ -13,6 +13,7 @@
 
 #include <string>
 
+#include "fewest_old.h"
 #include "fewest_ref.h"
 #include "internal/kit.h"
 
@@ -139,41 +140,88 @@ inline double draw(rng &r, int k, bool single)
 	}
 }
 
-// The kit's search and engineering notation against the reference for one
-// value (a float's value when single), letter and buffer capacity.  Writes
-// what differs into why and returns false on a difference.
-inline bool same(double v, bool single, char letter, size_t cap, std::string &why)
+// The text of hi + lo / 10^p as %.<p>f writes it, with the sign.
+inline std::string fixed_text(const valio::fixed_digits &f, bool neg)
 {
-	char a[cases::DEC_BUF], b[cases::DEC_BUF];
-	memset(a, 'x', sizeof a);
-	memset(b, 'x', sizeof b);
+	char t[64];
+	if (f.p)
+		snprintf(t, sizeof t, "%s%llu.%0*llu", neg ? "-" : "",
+		         static_cast<unsigned long long>(f.hi), f.p,
+		         static_cast<unsigned long long>(f.lo));
+	else
+		snprintf(t, sizeof t, "%s%llu", neg ? "-" : "",
+		         static_cast<unsigned long long>(f.hi));
+	return t;
+}
+
+inline bool differs(std::string &why, double v, bool single, const char *what,
+                    const std::string &got, const std::string &want)
+{
+	char head[96];
+	snprintf(head, sizeof head, "%a %s %s: ", v, single ? "float" : "double", what);
+	why = head + got + " wanted " + want;
+	return false;
+}
+
+// The kit's search for one value (a float's value when single) under the
+// letter, where the kit asks it, against the references: the plain rule
+// (each precision written with the C library and read back with strtod)
+// and the old search of the kit (fewest_old.h).  Under f and F vdec()'s
+// text and fewest_fixed()'s digits, under g and G fewest_general()'s
+// precision, exponent form and digits; under f the engineering notation
+// against the old settle too.  Writes what differs into why and returns
+// false on a difference.  Under e and E, and for values no search is asked
+// for, the kit's text is that of vpr (shown() below).
+inline bool same(double v, bool single, char letter, std::string &why)
+{
+	char a[cases::DEC_BUF];
 	size_t len = 0;
-	int pa = ref::fewest_decimals(v, single, letter, a, cap, &len);
-	int pb = valio::vdec(b, cap, v, single, letter);
-	bool ok = pa == pb && (cap == 0 || strncmp(a, b, cap) == 0);
-	if (ok && pa < 0)
-		ok = memcmp(a, b, cap) == 0;
-	if (!ok) {
-		char head[96];
-		snprintf(head, sizeof head, "%a %s %c cap %zu: %d ", v, single ? "float" : "double",
-		         letter, cap, pb);
-		size_t n = cap ? cap - 1 : 0;
-		why = head + std::string(b, strnlen(b, n)) + " wanted " + std::to_string(pa) + " " +
-		      std::string(a, strnlen(a, n));
-		return false;
+	int pa = ref::fewest_decimals(v, single, letter, a, sizeof a, &len);
+	std::string want(a, len);
+	bool neg = signbit(v);
+	char l = static_cast<char>(letter | 0x20);
+	if (l == 'f' && isfinite(v) && fabs(v) < 0x1p53) {
+		char b[48];
+		memset(b, 'x', sizeof b);
+		int pb = valio::vdec(b, sizeof b, v, single, letter);
+		std::string got = memchr(b, 0, sizeof b) ? b : "(unterminated)";
+		if (pb != pa || got != want)
+			return differs(why, v, single, "vdec", std::to_string(pb) + " " + got,
+			               std::to_string(pa) + " " + want);
+		if (!valio::first_precision(v, letter)) {
+			valio::fixed_digits n = valio::fewest_fixed(v, single);
+			valio::fixed_digits o = old_fewest::fewest_fixed(v, single);
+			if (n.hi != o.hi || n.lo != o.lo || n.p != o.p)
+				return differs(why, v, single, "fewest_fixed", fixed_text(n, neg),
+				               fixed_text(o, neg) + " (old search)");
+		}
+	}
+	if (l == 'g' && !valio::exponent_at(v, letter, 10) && !valio::first_precision(v, letter)) {
+		valio::general_digits g = valio::fewest_general(v, single);
+		bool e = want.find_first_of("eE") != std::string::npos;
+		std::string got = g.exponent ? "(exponent form)" : fixed_text(g.text, neg);
+		if (g.prec != pa || g.exponent != e || (!e && got != want))
+			return differs(why, v, single, "fewest_general",
+			               std::to_string(g.prec) + " " + got,
+			               std::to_string(pa) + " " + (e ? "(exponent form)" : want));
+		char t[48];
+		size_t n;
+		bool oe;
+		int po = old_fewest::by_integers(t, v, single, letter, &n, &oe);
+		if (po != g.prec || oe != g.exponent || (!oe && got != std::string(t, n)))
+			return differs(why, v, single, "fewest_general",
+			               std::to_string(g.prec) + " " + got,
+			               std::to_string(po) + " " + std::string(t, n) +
+			                       " (old search)");
 	}
 	// The engineering notation against the old settle, where it is one.
-	if (!isfinite(v) || letter != 'f' || !ref::SETTLE_HERE)
+	if (!isfinite(v) || l != 'f' || !ref::SETTLE_HERE)
 		return true;
 	char ea[valio::TEXT_MAX], eb[valio::TEXT_MAX];
 	valio::text_buffer ba(ea, sizeof ea), bb(eb, sizeof eb);
 	bool ra = ref::eng(ba, v, single), rb = valio::put_engineering(bb, v, single);
-	if (ra != rb || strcmp(ea, eb) != 0) {
-		char head[64];
-		snprintf(head, sizeof head, "%a %s engineering: ", v, single ? "float" : "double");
-		why = head + std::string(eb) + " wanted " + ea;
-		return false;
-	}
+	if (ra != rb || strcmp(ea, eb) != 0)
+		return differs(why, v, single, "engineering", eb, ea);
 	return true;
 }
 

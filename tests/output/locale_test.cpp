@@ -15,6 +15,7 @@
 #include "console.h"
 #include "float_read.h"
 #include "internal/kit.h"
+#include "kit_read.h"
 #include "program.h"
 #include "table.h"
 #include "valio/valio.h"
@@ -141,12 +142,12 @@ TEST_P(InLocale, TextToReal)
 		double d = strtod(t.c_str(), nullptr);
 		float f = strtof(t.c_str(), nullptr);
 		setlocale(LC_ALL, locale.c_str());
-		double vd = valio::text_to_double(t.c_str());
+		double vd = kit_read::text_to_double(t.c_str());
 		float vf = kit_text_to_float(t.c_str());
 		EXPECT_EQ(memcmp(&vd, &d, sizeof d), 0) << vd << " " << d;
 		EXPECT_EQ(memcmp(&vf, &f, sizeof f), 0) << vf << " " << f;
 	}
-	EXPECT_EQ(valio::text_to_double((half + std::string(900, '0') + "1").c_str()),
+	EXPECT_EQ(kit_read::text_to_double((half + std::string(900, '0') + "1").c_str()),
 	          1 + DBL_EPSILON);
 }
 

@@ -17,6 +17,7 @@
 
 #include "float_read.h"
 #include "internal/kit.h"
+#include "kit_read.h"
 #include "number_texts.h"
 #include "read/powers_of_five.h"
 #include "read_ref.h"
@@ -184,7 +185,7 @@ bool same_bits(float a, float b)
 bool agrees(const std::string &t)
 {
 	const char *s = t.c_str();
-	double d = valio::text_to_double(s);
+	double d = kit_read::text_to_double(s);
 	float f = kit_text_to_float(s);
 	bool ok = true;
 	if (REF_ROUNDS_ONCE) {

@@ -1,5 +1,5 @@
 // The same bits on every target: the seeded number texts of number_texts.h
-// through text_to_double, the float reader and, as lines, through
+// through the kit's reader of doubles, the float reader and, as lines, through
 // scan_line under the two real codes, folded into one 64-bit digest
 // that must equal the one taken on x86-64 with glibc, where the differential
 // test shows the bits to be strtod's and strtof's.  Run on another target
@@ -17,6 +17,7 @@
 
 #include "float_read.h"
 #include "internal/kit.h"
+#include "kit_read.h"
 #include "number_texts.h"
 
 namespace {
@@ -36,7 +37,7 @@ struct digest {
 
 void one(digest &g, const std::string &t, bool verbose)
 {
-	double d = valio::text_to_double(t.c_str());
+	double d = kit_read::text_to_double(t.c_str());
 	float f = kit_text_to_float(t.c_str());
 	uint64_t db;
 	uint32_t fb;

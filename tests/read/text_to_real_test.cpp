@@ -13,12 +13,13 @@
 
 #include "float_read.h"
 #include "internal/kit.h"
+#include "kit_read.h"
 
 namespace {
 
 void same(const std::string &t)
 {
-	double d = valio::text_to_double(t.c_str()), wd = strtod(t.c_str(), nullptr);
+	double d = kit_read::text_to_double(t.c_str()), wd = strtod(t.c_str(), nullptr);
 	float f = kit_text_to_float(t.c_str()), wf = strtof(t.c_str(), nullptr);
 	ASSERT_EQ(memcmp(&d, &wd, sizeof d), 0) << t << ": " << d << " against " << wd;
 	ASSERT_EQ(memcmp(&f, &wf, sizeof f), 0) << t << ": " << f << " against " << wf;

@@ -61,7 +61,10 @@ void sweep(uint32_t from, uint32_t begin, uint32_t end, uint32_t step)
 		float v = i & 1 ? -f : f;
 		for (char l : {'f', 'e', 'g'}) {
 			++n;
-			if (!cases::same(v, true, l, cases::DEC_BUF, why)) {
+			// Under e only vpr's text asks a search: that of its
+			// mantissa in engineering notation.
+			if (l == 'e' ? !cases::shown(v, true, l, why)
+			             : !cases::same(v, true, l, why)) {
 				fprintf(stderr, "%s\n", why.c_str());
 				++failures;
 			}

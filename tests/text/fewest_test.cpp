@@ -10,6 +10,7 @@
 
 #include "fewest_cases.h"
 #include "internal/kit.h"
+#include "valio/valio.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ TEST(Fewest, EveryClassOfValue)
 	each_drawn(1, 2500, [&](double v, bool single) {
 		int bad = 0;
 		for (const char *l = letters; *l; ++l)
-			if (!cases::same(v, single, *l, cases::DEC_BUF, why)) {
+			if (!cases::same(v, single, *l, why)) {
 				ADD_FAILURE() << why;
 				++bad;
 			}
@@ -123,30 +124,43 @@ TEST(Fewest, Corners)
 		for (int single = 0; single < 2; ++single)
 			for (const char *l = letters; *l; ++l) {
 				double x = single ? static_cast<double>(static_cast<float>(v)) : v;
-				EXPECT_TRUE(cases::same(x, single != 0, *l, cases::DEC_BUF, why))
-				        << why;
+				EXPECT_TRUE(cases::same(x, single != 0, *l, why)) << why;
 			}
 }
 
-// A buffer too small for a text gives -1, as the reference does, and no
-// byte beyond the capacity is written.
+// A buffer too small for the text of a real with the fewest decimals gives
+// -1 and "", as vfmt promises, and no byte beyond the capacity is written;
+// one that holds it gets the whole text.
 TEST(Fewest, SmallBuffers)
 {
 	const double d[] = {1.0 / 3, 1234567.25, -9.5, 1e-5, 6.02214e23, 1e300, 112};
-	std::string why;
 	for (double v : d)
-		for (size_t cap = 0; cap <= 48; ++cap)
-			for (const char *l = letters; *l; ++l) {
-				EXPECT_TRUE(cases::same(v, false, *l, cap, why)) << why;
+		for (const char *spec : {"le", "lE", "lf", "lF", "lg", "lG"}) {
+			char whole[valio::TEXT_MAX];
+			int n = vfmt(whole, sizeof whole, "", &v, spec);
+			ASSERT_GT(n, 0) << v << " " << spec;
+			for (size_t cap = 0; cap <= 48; ++cap) {
 				char buf[64];
 				memset(buf, 'x', sizeof buf);
-				valio::vdec(buf, cap, v, false, *l);
+				int k = vfmt(buf, cap, "", &v, spec);
+				if (cap > static_cast<size_t>(n)) {
+					EXPECT_EQ(k, n) << v << " " << spec << " cap " << cap;
+					EXPECT_STREQ(buf, whole);
+				} else {
+					EXPECT_EQ(k, -1) << v << " " << spec << " cap " << cap;
+					if (cap) {
+						EXPECT_EQ(buf[0], 0);
+					}
+				}
 				for (size_t i = cap; i < sizeof buf; ++i)
-					ASSERT_EQ(buf[i], 'x') << v << " " << *l << " cap " << cap;
+					ASSERT_EQ(buf[i], 'x')
+					        << v << " " << spec << " cap " << cap;
 			}
+		}
 }
 
-// A real in fixed notation at a caller's precision, as printf writes it.
+// A real in fixed notation at a caller's precision, as the real writer
+// plans and writes it and as printf writes it.
 TEST(Fewest, FixedAtAPrecision)
 {
 	auto check = [](double v) {
@@ -155,10 +169,16 @@ TEST(Fewest, FixedAtAPrecision)
 				char want[400], got[400], fmt[8];
 				snprintf(fmt, sizeof fmt, "%%.%d%c", prec, l);
 				int n = snprintf(want, sizeof want, fmt, v);
-				int m = valio::real_at(got, sizeof got, v, l, prec);
-				if (n >= static_cast<int>(sizeof want)
-				            ? m != -1
-				            : m != n || strcmp(got, want) != 0) {
+				valio::directive d{};
+				d.conv = l;
+				d.hasprec = true;
+				d.prec = static_cast<uint16_t>(prec);
+				valio::real_text t;
+				valio::plan_real(t, d, v);
+				valio::text_buffer b(got, sizeof got);
+				valio::put_real(b, t, false);
+				int m = b.ok() ? static_cast<int>(b.n) : -1;
+				if (m != n || strcmp(got, want) != 0) {
 					ADD_FAILURE() << fmt << " of " << v << ": " << got
 					              << " wanted " << want;
 					return false;
@@ -171,6 +191,35 @@ TEST(Fewest, FixedAtAPrecision)
 	                 0.0, -0.0, 0.5, 1.5, 2.5, -0.125, 0.0625, 1e-19, 0x1p53, -0x1p53 + 1})
 		check(v);
 	each_drawn(201, 300, [&](double v, bool) { return check(v) ? 0 : 1; });
+}
+
+// The mantissas engineering notation asks the fewest decimals of, from 1
+// to below 1000: those it settles values of every class to, short
+// decimals, their neighbours and the values the tolerance away from them,
+// as doubles and as floats, against the references.
+TEST(Fewest, EngineeringMantissas)
+{
+	std::string why;
+	each_drawn(301, 1500, [&](double v, bool single) {
+		if (!isfinite(v) || v == 0)
+			return 0;
+		int exp;
+		double m = valio::eng_settle(fabs(v), single, &exp);
+		return cases::same(m, single, 'f', why) ? 0 : (ADD_FAILURE() << why, 1);
+	});
+	int bad = 0;
+	for (int i = 1000; i < 1000000 && bad < 5; i += 211)
+		for (int single = 0; single < 2; ++single) {
+			double s = i / 1000.0;
+			for (double m :
+			     {s, cases::ulps(s, 1), cases::ulps(s, -1), s + 1e-9, s - 1e-9})
+				if (m >= 1 && m < 1000 &&
+				    !cases::same(single ? static_cast<float>(m) : m, single != 0,
+				                 'f', why)) {
+					ADD_FAILURE() << why;
+					++bad;
+				}
+		}
 }
 
 // The mantissa's power of ten is read off the table of where it steps up:
@@ -189,9 +238,7 @@ TEST(Fewest, EngineeringAtPowersOfTen)
 						v = static_cast<float>(
 						        cases::ulps(static_cast<float>(t), 0) *
 						        (1 + u * 0x1p-23));
-					EXPECT_TRUE(cases::same(v, single != 0, 'f', cases::DEC_BUF,
-					                        why))
-					        << why;
+					EXPECT_TRUE(cases::same(v, single != 0, 'f', why)) << why;
 				}
 }
 

@@ -9,20 +9,38 @@
 #include <string>
 
 #include "console.h"
+#include "fewest_ref.h"
 #include "internal/kit.h"
 
 namespace {
 
-// The decimals vpr shows the value at the pointer with: a float under code
-// 8, a double under the others, written under the specification's real
-// letter.
+// The decimals of the value at the pointer: a float under code 8, a double
+// under the others.  vdec() is asked under f and F, as engineering notation
+// asks it for its mantissa; under the other letters the precision is that
+// of vpr's text of the value, which shows it with the fewest decimals
+// (fewest_general() under g; every finite value under e is shown in
+// engineering notation, whose mantissa is found under f, so there the
+// reference rule is asked).
 int places(const void *value, const char *spec)
 {
 	bool single = valio::detail::code_of(spec) == 8;
 	double v =
 	        single ? *static_cast<const float *>(value) : *static_cast<const double *>(value);
+	char letter = *valio::find_any(spec, "eEfFgG");
 	char buf[400];
-	return valio::vdec(buf, sizeof buf, v, single, *valio::find_any(spec, "eEfFgG"));
+	size_t n;
+	// Not finite, within the tolerance of 0, or an integer of 2^53 or
+	// more under f: 0 before any search.
+	if (valio::first_precision(v, letter))
+		return 0;
+	switch (letter | 0x20) {
+	case 'f': return valio::vdec(buf, sizeof buf, v, single, letter);
+	case 'g':
+		if (!valio::exponent_at(v, letter, 10))
+			return valio::fewest_general(v, single).prec;
+		break;
+	}
+	return ref::fewest_decimals(v, single, letter, buf, sizeof buf, &n);
 }
 
 // A value, as a float when the specification's code is 8 (give those as

@@ -211,10 +211,6 @@ void plan_real(real_text &t, const directive &d, double v);
 // Appends the planned text, with separators in the digits and zeros before
 // the point when grouped.
 void put_real(text_buffer &b, const real_text &t, bool grouped);
-// v as printf writes it under "%.<prec>" and the letter, prec at most 99,
-// into buf: its length, or -1 when it does not fit cap, and then as much of
-// it as fits with the terminator, as snprintf leaves it.
-int real_at(char *buf, size_t cap, double v, char letter, int prec);
 
 // Whether printf writes v with an exponent under the letter at p
 // significant digits, known without its digits: a finite v always under e
@@ -232,22 +228,29 @@ inline bool exponent_at(double v, char letter, int p)
 	return p < 20 && m >= static_cast<double>(powers_of_ten.p[p]);
 }
 
-// The fewest decimals of v under the letter (e, E, f, F, g or G): the
-// smallest precision from 0 to 9 at which its text reads back strictly
-// within FEWEST_TOLERANCE of it (a float: as the same float), or 10, with
-// that text left in buf; -1 when a text does not fit cap.
+// The fewest decimals of a finite v below 2^53 under f (letter f or F),
+// written as "%.<p>f" writes them into buf (room for 48 characters): p,
+// the smallest precision from 0 to 9 at which the text reads back strictly
+// within FEWEST_TOLERANCE of v (a float: as the same float).  Engineering
+// notation's mantissa.
 int vdec(char *buf, size_t cap, double v, bool single, char letter);
-// vdec()'s text of a finite v below 2^53, not within the tolerance of 0,
-// into buf (room for 40 characters): its length; *e tells whether it holds
-// an exponent.
-size_t fewest_text(char *buf, double v, bool single, char letter, bool *e);
-// The fewest decimals of the same v under f as integers: the magnitude
-// rounded at them is hi + lo / 10^p.
+// The same fewest decimals as integers: the magnitude rounded at them is
+// hi + lo / 10^p; 0 for a magnitude below the tolerance.
 struct fixed_digits {
 	uint64_t hi, lo;
 	int p;
 };
 fixed_digits fewest_fixed(double v, bool single);
+// The fewest significant digits under g of a v from 9e-5 to below 10^10:
+// the precision, 0 or from 2 to 10 (10 when none up to 9 passes), whether
+// "%.<prec>g" writes the exponent form, and if not the digits of its text,
+// hi + lo / 10^p with the trailing zeros of the decimals dropped.
+struct general_digits {
+	fixed_digits text;
+	int prec;
+	bool exponent;
+};
+general_digits fewest_general(double v, bool single);
 // Appends the number f in fixed notation, the sign first when neg, its
 // integer part with thousands separators, and room for tail characters
 // after it: where they go, or nullptr, b over, when the whole does not fit.
@@ -328,9 +331,6 @@ size_t read_number(const char *s, size_t len, decimal *d);
 // gives an infinity, underflow a zero, both with the decimal's sign.
 double decimal_to_double(const decimal &d);
 float decimal_to_float(const decimal &d);
-// A whole C string read by read_number() and rounded to a double: the
-// kit's own texts read back, in its "." convention whatever the locale.
-double text_to_double(const char *s);
 // Stores at dest, as the code's type, the number the len characters at
 // line start with after blanks: integers wrap to their width, reals are
 // rounded once from the text.  The code names a number's or a character's

@@ -232,14 +232,4 @@ float decimal_to_float(const decimal &d)
 	return v;
 }
 
-// Text to double, for the kit's own texts read back: the one reader, so
-// that it reads the kit's "." whatever LC_NUMERIC the program has set.  A text that holds no number
-// in the kit's convention gives zero, with the sign it starts with.
-double text_to_double(const char *s)
-{
-	decimal d;
-	read_number(s, bounded_length(s, SIZE_MAX), &d);
-	return decimal_to_double(d);
-}
-
 } // namespace valio

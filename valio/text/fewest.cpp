@@ -16,378 +16,279 @@ constexpr uint64_t TOL_BITS = __builtin_bit_cast(uint64_t, TOL);
 constexpr uint64_t TOL_SIG = (TOL_BITS & ((uint64_t{1} << 52) - 1)) | uint64_t{1} << 52;
 constexpr int TOL_EXP = static_cast<int>(TOL_BITS >> 52) - 1075;
 
-// The fewest whole gaps of 2^eg that reach the tolerance: n gaps lie
-// within it when n < reach(eg).  A value of 1e-9 or more has gaps of
-// 2^TOL_EXP or more.
-uint64_t reach(int eg)
+// The value is scaled to a 64-bit integer with FRAC bits below the last
+// decimal place tried; UNIT[k] is 10^k in those units, the distance
+// between the decimals k places above it.
+constexpr int FRAC = 26;
+
+struct unit_table {
+	uint64_t of[11];
+};
+
+constexpr unit_table make_units()
 {
-	int cut = eg - TOL_EXP; // TOL / 2^eg = TOL_SIG / 2^cut, rounded up
-	return cut >= 53 ? 1 : ((TOL_SIG - 1) >> cut) + 1;
+	unit_table t{};
+	for (int k = 0; k <= 10; ++k)
+		t.of[k] = P10[k] << FRAC;
+	return t;
 }
 
-// 1: the decimal reads back within the tolerance, 0: it does not, -1: the
-// integers cannot tell, as when the read-back crosses a power of two.  All
-// in integers: the distance a / q in gaps, the neighbour n that strtod
-// gives, and n against the gaps that reach the tolerance.
-int readback(const form &f, const dec &r)
+constexpr unit_table UNIT = make_units();
+
+// The limits of the distance, in units of 10^-s 2^-FRAC, between the value
+// and a decimal: a decimal d units away reads back within the tolerance
+// when d <= pass and does not when d >= fail; between them only the
+// read-back itself can tell.  The gap of the value's type is 2^eg (bottom:
+// the value is a power of two, its lower neighbour half a gap away).  The
+// read-back of a decimal lies within a gap of it (a neighbour in the binade
+// above is two gaps away, and a float's double rounding adds far less than
+// 2^-20 of a gap).  So a decimal passes when d is below the tolerance less
+// a gap, or below half the nearer gap (it reads back as the value itself);
+// it fails when d is the tolerance and a gap or more, or, where every
+// neighbour is farther than the tolerance, when d exceeds half a gap.  Each
+// limit has a margin of 2^-20 of a gap and a unit for the cuts of the
+// integers.
+struct limits {
+	uint64_t pass, fail;
+};
+
+constexpr limits limits_of(int eg, bool bottom, int s)
 {
-	if (r.a == 0)
-		return 1; // the decimal is the value itself
-	if (r.hi == 0 && r.lo == 0)
-		return 0; // zero reads back as zero, at least 1e-9 away
-	uint64_t c = reach(f.eg);
-	// c + 2 gaps or more away, the neighbour is too (c < 2^53).
-	if (r.a >= mul(c + 2, r.q))
-		return 0;
-	// The whole gaps k and the rest of the distance, exactly: q is 10^s
-	// when s > 0, else 2^(eg + j).
-	uint64_t k = r.s > 0 ? divide_ten(r.a, r.s) : static_cast<uint64_t>(r.a >> (f.eg + f.j));
-	uint64_t rest = static_cast<uint64_t>(r.a - mul(k, r.q));
-	// Which neighbour strtod gives: the nearest, ties to the even one.  A
-	// float is read as a double first, so a decimal within half a double
-	// gap of a midpoint between floats reads as that midpoint and then as
-	// the even float.
-	int side; // -1 nearer k, 1 nearer k + 1, 0 a tie
-	if (f.single) {
-		u128 t = static_cast<u128>(rest) << 31, mid = static_cast<u128>(r.q) << 30;
-		u128 w = u128{r.q} << 1;
-		side = t + w < mid ? -1 : t > mid + w ? 1 : 0;
+	// The tolerance rounded down, a gap rounded up.
+	auto tol = static_cast<uint64_t>(mul(TOL_SIG, P10[s]) >> -(TOL_EXP + FRAC));
+	int ge = eg + FRAC;
+	uint64_t gap = ge >= 0 ? P10[s] << ge : (P10[s] >> -ge) + 1;
+	uint64_t near = (bottom ? gap >> 1 : gap) >> 1; // half the nearer gap, about
+	uint64_t slack = gap + (gap >> 20) + 1;
+	uint64_t half = near > (near >> 19) + 2 ? near - (near >> 19) - 2 : 0;
+	limits r{};
+	r.pass = tol > slack + 1 ? tol - slack - 1 : 0;
+	if (half > r.pass)
+		r.pass = half;
+	// 2^e > TOL from e = TOL_EXP + 53 up, as TOL is no power of two.
+	if ((bottom ? eg - 1 : eg) >= TOL_EXP + 53)
+		r.fail = (gap >> 1) + (gap >> 20) + 2;
+	else
+		r.fail = tol + slack + 2;
+	return r;
+}
+
+// Under f the scale is 10^9 and the gaps of a value with a fraction of
+// 1e-9 or more run from 2^-82 to 2^-1: the limits of each, looked up.
+constexpr int EG_LO = -82;
+
+struct fixed_limits {
+	limits of[2][-EG_LO];
+};
+
+constexpr fixed_limits make_fixed_limits()
+{
+	fixed_limits t{};
+	for (int b = 0; b < 2; ++b)
+		for (int eg = EG_LO; eg < 0; ++eg)
+			t.of[b][eg - EG_LO] = limits_of(eg, b != 0, 9);
+	return t;
+}
+
+constexpr fixed_limits FIXED_LIMITS = make_fixed_limits();
+
+// The magnitude m / 2^j times 10^s in units of 2^-FRAC, rounded down (under
+// f its fraction only, which is all that its decimals depend on): x, and
+// the product it was cut from, so that an exact half can be told.  The
+// candidates are the multiples of UNIT[k] nearest to x, one k for each
+// precision.
+struct scaled {
+	uint64_t x;
+	u128 product;
+	int cut; // bits of product below x, 0 when x is exact
+	limits lim;
+};
+
+[[gnu::always_inline]] inline scaled scale(uint64_t m, int j, int s)
+{
+	scaled r;
+	r.product = mul(m, P10[s]);
+	r.cut = 0;
+	if (j >= FRAC) {
+		r.cut = j - FRAC;
+		r.x = static_cast<uint64_t>(r.product >> r.cut);
 	} else {
-		u128 t = u128{rest} << 1;
-		side = t < r.q ? -1 : t > r.q ? 1 : 0;
+		r.x = static_cast<uint64_t>(r.product) << (FRAC - j);
 	}
-	uint64_t n = k + (side > 0);
-	if (side == 0) {
-		uint64_t g = r.below ? f.g - k : f.g + k;
-		n = k + (g & 1);
-	}
-	uint64_t low = uint64_t{1} << (f.bits - 1), high = (uint64_t{1} << f.bits) - 1;
-	uint64_t g = r.below ? f.g - n : f.g + n;
-	if (n < low && g > low && g < high)
-		return n < c;
-	// Into the neighbouring binade the gaps change: bound the distance.
-	if (n >= c + 2)
-		return 0;
-	if (n + 2 < c)
-		return 1;
-	return -1;
+	return r;
 }
 
-// Whether a read-back lies strictly within the tolerance of the value v (a
-// float's value when single, read back as the float nearest the double
-// read).  The text read is a rounding of v, so the read-back is 0, or
-// infinite, or lies from v/2 to 2v, where the difference of two doubles
-// (two floats) is a double itself: the subtraction is exact on any FPU, and
-// so the comparison is.
-bool within(double v, bool single, double back)
+// Whether the decimal hi + lo / 10^p (p decimals) reads back strictly
+// within the tolerance of mag: read as a double, correctly rounded, then
+// for a float rounded to the nearest float, as strtod and a conversion do.
+// The read-back lies from mag / 2 to 2 mag, so their difference is exact.
+bool reads_back(double mag, bool single, uint64_t hi, uint64_t lo, int p)
 {
+	// The digits right to left, the p decimals first, into the reader's
+	// decimal without the zeros at either end.
+	uint8_t t[48];
+	size_t from = sizeof t, to = sizeof t;
+	for (int i = 0; i < p; ++i, lo /= 10)
+		t[--from] = static_cast<uint8_t>(lo % 10);
+	for (; hi; hi /= 10)
+		t[--from] = static_cast<uint8_t>(hi % 10);
+	while (from < to && t[from] == 0)
+		++from;
+	int exp = -p;
+	while (to > from && t[to - 1] == 0) {
+		--to;
+		++exp;
+	}
+	if (from == to)
+		return false; // zero, at least the tolerance away
+	decimal d{};
+	d.n = static_cast<uint16_t>(to - from);
+	d.exp = exp;
+	for (size_t k = from; k < to; ++k)
+		d.d[k - from] = t[k];
+	double back = decimal_to_double(d);
 	double b = single ? static_cast<double>(to_float(back)) : back;
-	return fabs(v - b) < TOL;
+	return fabs(mag - b) < TOL;
 }
 
-// The e-style exponent as printf writes it: a sign and two digits or more.
-size_t exponent(char *o, char letter, int x)
+// The multiple of UNIT[k] nearest to the scaled value, as a count of
+// units, half to even.  The decimal's last digit has the parity of the
+// count, flipped when odd: under f at precision 0 the count is 0 or 1 and
+// the last digit is the integer part's.
+uint64_t nearest(const scaled &s, int k, bool odd)
 {
-	size_t nd = count_digits(static_cast<uint32_t>(x < 0 ? -x : x));
-	size_t n = 2 + (nd > 2 ? nd : 2);
-	o[0] = letter;
-	put_exponent(o + n, x, true, 2);
-	return n;
+	uint64_t u = UNIT.of[k], q = s.x / u, t = s.x % u;
+	bool up = t > u / 2;
+	if (t == u / 2)
+		up = (s.cut && (s.product & ((u128{1} << s.cut) - 1)) != 0) || ((q & 1) != odd);
+	return q + up;
 }
 
-// The first sig significant digits of the decimal of r, for e and g: the
-// integer part and the s decimals, without the zeros in front of a value
-// below 1.  Returns sig.
-size_t sigdigits(char *d, const dec &r, int sig)
+// The first k from top down to last whose candidate reads back within the
+// tolerance, or last.  Most candidates are ruled out with one remainder:
+// x is within fail of a multiple of UNIT[k] when x + fail lies less than
+// 2 fail above one.  If so at k, then at every k below, whose unit divides
+// UNIT[k]: the first k not ruled out is found by halving.  at(k) tells
+// whether the candidate at k reads back within the tolerance, where the
+// limits cannot.
+template <class At> int settle(const scaled &s, int top, int last, At at)
 {
-	char t[48];
-	size_t nd = digits(t, r.hi);
-	if (r.s > 0 && r.s < 20) {
-		padded(t + nd, r.lo, static_cast<size_t>(r.s));
-		nd += static_cast<size_t>(r.s);
+	uint64_t y = s.x + s.lim.fail, w = 2 * s.lim.fail;
+	int lo = last, hi = top;
+	while (lo < hi) {
+		int mid = (lo + hi + 1) / 2;
+		if (y % UNIT.of[mid] < w)
+			lo = mid;
+		else
+			hi = mid - 1;
 	}
-	size_t z = 0;
-	while (z + 1 < nd && t[z] == '0')
-		++z;
-	auto k = static_cast<size_t>(sig);
-	for (size_t i = 0; i < k; ++i)
-		d[i] = z + i < nd ? t[z + i] : '0';
-	return k;
-}
-
-// g in fixed style: the digits d[0, nd) with x + 1 of them before the
-// point, trailing zeros of the decimals dropped, and the point with them.
-size_t gfixed(char *o, const char *d, size_t nd, int x)
-{
-	size_t n = 0;
-	if (x < 0) {
-		o[n++] = '0';
-		o[n++] = '.';
-		for (int i = 0; i < -x - 1; ++i)
-			o[n++] = '0';
+	for (int k = lo; k > last; --k) {
+		uint64_t u = UNIT.of[k], t = s.x % u, ub = t + 1 < u - t ? t + 1 : u - t;
+		if (ub <= s.lim.pass || at(k))
+			return k;
 	}
-	for (size_t i = 0; i < nd; ++i) {
-		if (x >= 0 && i == static_cast<size_t>(x) + 1)
-			o[n++] = '.';
-		o[n++] = d[i];
-	}
-	if (contains(o, n, '.')) {
-		while (o[n - 1] == '0')
-			--n;
-		if (o[n - 1] == '.')
-			--n;
-	}
-	return n;
-}
-
-// e style: one digit, the point and the others (trailing zeros dropped
-// under g), then the exponent.
-size_t etext(char *o, const char *d, size_t nd, bool g, char e, int x)
-{
-	size_t n = 0;
-	o[n++] = d[0];
-	size_t last = nd;
-	if (g)
-		while (last > 1 && d[last - 1] == '0')
-			--last;
-	if (last > 1) {
-		o[n++] = '.';
-		for (size_t i = 1; i < last; ++i)
-			o[n++] = d[i];
-	}
-	return n + exponent(o + n, e, x);
-}
-
-// The decimal of r written as printf writes it under the letter at
-// precision p, without the sign.  x is the decimal exponent of the first
-// significant digit, for e and g.
-// Whether the letter at precision p writes the e style, x the decimal
-// exponent of the first significant digit.
-bool e_style(char letter, int p, int x)
-{
-	if (letter == 'f' || letter == 'F')
-		return false;
-	bool g = letter == 'g' || letter == 'G';
-	int sig = g ? (p ? p : 1) : p + 1;
-	return !(g && sig > x && x >= -4);
-}
-
-size_t text(char *o, const dec &r, char letter, int p, int x)
-{
-	if (letter == 'f' || letter == 'F')
-		return fixedtext(o, r, p);
-	bool g = letter == 'g' || letter == 'G';
-	int sig = g ? (p ? p : 1) : p + 1;
-	char d[24] = {}; // sigdigits() fills sig >= 1 of them
-	size_t nd = sigdigits(d, r, sig);
-	if (g && !e_style(letter, p, x))
-		return gfixed(o, d, nd, x);
-	return etext(o, d, nd, g, letter == 'E' || letter == 'G' ? 'E' : 'e', x);
-}
-
-// |v| >= 10^k, exactly, for k from -10 to 15.
-bool atleast(const form &f, int k)
-{
-	if (k >= 0)
-		return f.mag >= tens[k - TENS_LO];
-	return mul(f.m, P10[-k]) >= (u128{1} << f.j);
-}
-
-// floor(log10 |v|), exactly, for 1e-9 <= |v| < 2^53.
-int tenfloor(const form &f)
-{
-	uint64_t bits;
-	__builtin_memcpy(&bits, &f.mag, sizeof bits);
-	int e2 = static_cast<int>(bits >> 52 & 0x7ff) - 1023;
-	int x = (e2 * 78913) >> 18; // floor(e2 * log10(2))
-	while (x < 15 && atleast(f, x + 1))
-		++x;
-	while (x > -10 && !atleast(f, x))
-		--x;
-	return x;
-}
-
-// True when the value times 10^s lies so far from an integer, even with
-// the rounding of the product in doubles counted against it, that the
-// decimal at 10^-s cannot read back within the tolerance.  room is the
-// tolerance and a gap in the value's units; base the value (or, under f,
-// its fraction, which a double holds exactly).
-bool farfrom(double base, double room, int s)
-{
-	double y, lim;
-	if (s >= 0) {
-		y = base * tens[(s < 20 ? s : 19) - TENS_LO];
-		lim = room * tens[(s < 20 ? s : 19) - TENS_LO];
-	} else {
-		y = base / tens[(-s < 20 ? -s : 19) - TENS_LO];
-		lim = room / tens[(-s < 20 ? -s : 19) - TENS_LO];
-	}
-	double k = (y + 0x1p52) - 0x1p52; // the nearest integer
-	return fabs(y - k) > lim + y * 0x1p-50;
-}
-
-// The filter of farfrom() under f in integers: frac is the value's
-// fraction times 10^10, rounded down, and lim a bound of the room times
-// 10^10.  The decimal at 10^-p is a multiple of unit = 10^(10 - p) in those
-// units; the value lies from frac to below frac + 1, so it is at least
-// frac mod unit from the multiple below and more than unit - 1 - (frac mod
-// unit) from the one above.  One product gives every precision.
-bool farfrom_fixed(uint64_t frac, uint64_t lim, int p)
-{
-	uint64_t unit = P10[10 - p], t = frac % unit;
-	uint64_t low = t < unit - t ? t : unit - t - 1;
-	return low > lim;
-}
-
-// Whether the decimal r reads back within the tolerance: from the
-// integers, or from strtod where they cannot tell.
-bool passes(const form &f, const dec &r, char letter, int p, int x)
-{
-	int ok = readback(f, r);
-	if (ok >= 0)
-		return ok != 0;
-	char t[48];
-	size_t k = text(t, r, letter, p, x);
-	t[k] = 0;
-	return within(f.mag, f.single, text_to_double(t));
+	return last;
 }
 
 } // namespace
 
-// The fewest decimals of a finite v below 2^53 and not within the
-// tolerance of 0: the precision, the decimal at it and the decimal exponent
-// of its first digit (for e and g).
-static int search(double v, bool single, char letter, dec *found, int *xfound)
-{
-	double mag = fabs(v);
-	bool fixed = letter == 'f' || letter == 'F';
-	form f = integers(v, single);
-	int x0 = fixed ? 0 : tenfloor(f);
-	bool g = letter == 'g' || letter == 'G';
-	// Most precisions are ruled out in doubles; under f only the fraction
-	// matters.
-	double base = mag;
-	uint64_t fp = 0;
-	if (fixed) {
-		fp = f.j < 64 ? f.m & ((uint64_t{1} << f.j) - 1) : f.m;
-		// fp < 2^53 as a double, exactly, from its two halves: no
-		// conversion routine of 64-bit integers on 32-bit targets.
-		double whole = static_cast<double>(static_cast<uint32_t>(fp >> 32)) * 0x1p32 +
-		               static_cast<double>(static_cast<uint32_t>(fp));
-		base = whole * two(-f.j);
-	}
-	// Where the neighbours lie farther apart than twice the tolerance,
-	// only the value itself passes, so a decimal must lie within half a
-	// gap of it; else within the tolerance and a gap.
-	double gap = two(f.eg);
-	double room = (gap > 2 * TOL ? gap / 2 : TOL + gap) * (1 + 0x1p-20);
-	// Under f, with the room below 0.2 (ten digits of it then fit 31
-	// bits), every precision is filtered exactly from one product: the
-	// fraction times 10^10 (below 2^87, since fp < 2^53; j < 96 for every
-	// value of 1e-9 or more).
-	bool exact = fixed && f.j < 96 && room < 0.2;
-	uint64_t frac = 0, lim = 0;
-	if (exact) {
-		frac = static_cast<uint64_t>(mul(fp, P10[10]) >> f.j);
-		lim = static_cast<uint32_t>(room * 1e10) + uint64_t{2};
-	}
-	int p = 0, x = x0;
-	dec r{};
-	for (; p <= 10; ++p) {
-		int sig = g ? (p ? p : 1) : p + 1;
-		int s = fixed ? p : sig - 1 - x0;
-		if (p < 10 && (exact ? farfrom_fixed(frac, lim, p) : farfrom(base, room, s)))
-			continue;
-		r = roundat(f, s);
-		// A carry into a new digit: the decimal is 10^(x0 + 1).
-		uint64_t nv = r.s >= 0 ? r.hi * P10[r.s] + r.lo : r.hi;
-		x = !fixed && nv == P10[sig] ? x0 + 1 : x0;
-		if (p == 10 || passes(f, r, letter, p, x))
-			break;
-	}
-	*found = r;
-	*xfound = x;
-	return p;
-}
-
-// The text of the fewest decimals into buf, which has room for 40
-// characters: the precision, the length in *len, and in *e whether the text
-// holds an exponent.
-static int by_integers(char *buf, double v, bool single, char letter, size_t *len, bool *e)
-{
-	dec r{};
-	int x;
-	int p = search(v, single, letter, &r, &x);
-	size_t n = 0;
-	if (__builtin_signbit(v))
-		buf[n++] = '-';
-	n += text(buf + n, r, letter, p, x);
-	buf[n] = 0;
-	*len = n;
-	*e = e_style(letter, p, x);
-	return p;
-}
-
 fixed_digits fewest_fixed(double v, bool single)
 {
-	dec r{};
-	int x;
-	int p = search(v, single, 'f', &r, &x);
-	return {r.hi, r.lo, p};
+	double mag = fabs(v);
+	if (!(mag >= TOL))
+		return {0, 0, 0}; // zero lies within the tolerance
+	form f = integers(v, single);
+	uint64_t ip = f.j < 64 ? f.m >> f.j : 0;
+	uint64_t fp = f.j < 64 ? f.m & ((uint64_t{1} << f.j) - 1) : f.m;
+	if (fp == 0)
+		return {ip, 0, 0};
+	// The fraction times 10^9: precision p is k = 9 - p.  At 9 decimals
+	// every value passes: the decimal lies within 5e-10 of it, and so does
+	// its read-back, which is nearer to it than the value is.
+	bool bottom = f.g == uint64_t{1} << (f.bits - 1);
+	scaled s = scale(fp, f.j, 9);
+	s.lim = FIXED_LIMITS.of[bottom][f.eg - EG_LO];
+	bool odd = (ip & 1) != 0;
+	auto round_at = [&](int k) {
+		int p = 9 - k;
+		uint64_t lo = nearest(s, k, k == 9 && odd), hi = ip;
+		if (lo == P10[p]) {
+			lo = 0;
+			++hi;
+		}
+		return fixed_digits{hi, lo, p};
+	};
+	int k = settle(s, 9, 0, [&](int c) {
+		fixed_digits r = round_at(c);
+		return reads_back(mag, single, r.hi, r.lo, r.p);
+	});
+	return round_at(k);
 }
 
-size_t fewest_text(char *buf, double v, bool single, char letter, bool *e)
+general_digits fewest_general(double v, bool single)
 {
-	size_t n;
-	by_integers(buf, v, single, letter, &n, e);
-	return n;
-}
-
-// What the integers do not cover, which only a direct caller of vdec()
-// meets (vpr() shows such a value in engineering notation at once, and
-// gives vdec() room for every text): a value of 2^53 or more under e or g,
-// which only reads back within the tolerance as itself, and a buffer too
-// small for the text of some precision up to the one found, which gets
-// that text cut as snprintf cuts it.  Each precision is written in the
-// kit's own digits.  Out of line, so that vdec's common way stays short.
-[[gnu::noinline]] static int written(char *buf, size_t cap, double v, bool single, char letter)
-{
-	int want = -1;
-	if (fabs(v) < 0x1p53) {
-		char t[48];
-		size_t n;
-		bool e;
-		want = by_integers(t, v, single, letter, &n, &e);
-	}
-	for (int p = 0;; ++p) {
-		if (real_at(buf, cap, v, letter, p) < 0)
-			return -1;
-		if (p == want || p == 10)
-			return p;
-		if (want < 0) {
-			double back = text_to_double(buf);
-			if (single ? to_float(back) == static_cast<float>(v) : back == v)
-				return p;
+	double mag = fabs(v);
+	form f = integers(v, single);
+	uint64_t bits;
+	__builtin_memcpy(&bits, &mag, sizeof bits);
+	int e2 = static_cast<int>(bits >> 52) - 1023;
+	// floor(log10 |v|) is xe or xe + 1; scaled by 10^(9 - xe) the value has
+	// ten digits before the point, or eleven (up).  sig significant digits
+	// are then k = 10 - sig + up.
+	int xe = (e2 * 78913) >> 18;
+	bool bottom = f.g == uint64_t{1} << (f.bits - 1);
+	scaled s = scale(f.m, f.j, 9 - xe);
+	s.lim = limits_of(f.eg, bottom, 9 - xe);
+	int up = s.x >= UNIT.of[10] ? 1 : 0, x = xe + up;
+	// The decimal at sig digits is n / 10^q.
+	auto split = [&](uint64_t n, int sig) {
+		int q = sig - 1 - x;
+		if (q <= 0)
+			return fixed_digits{n * P10[-q], 0, 0};
+		return fixed_digits{n / P10[q], n % P10[q], q};
+	};
+	int k = settle(s, 9 + up, up, [&](int c) {
+		fixed_digits r = split(nearest(s, c, false), 10 + up - c);
+		return reads_back(mag, single, r.hi, r.lo, r.p);
+	});
+	int sig = 10 + up - k;
+	uint64_t n = nearest(s, k, false);
+	general_digits g{};
+	g.prec = sig == 1 ? 0 : sig;
+	// A carry into a new digit raises the exponent; %g writes the
+	// exponent form unless it lies from -4 to below sig.
+	int xd = n == P10[sig] ? x + 1 : x;
+	g.exponent = !(xd < sig && xd >= -4);
+	if (!g.exponent) {
+		// Without the trailing zeros of the decimals.
+		g.text = split(n, sig);
+		while (g.text.p > 0 && g.text.lo % 10 == 0) {
+			g.text.lo /= 10;
+			--g.text.p;
 		}
 	}
+	return g;
 }
 
-// The smallest precision p from 0 to 9 at which the value, written under
-// "%.p" and the letter and read back, lies strictly within 1e-9 of itself,
-// or 10; the text at that precision is left in buf.  A float only has to
-// read back as the same float.  Each precision is rounded exactly from the
-// binary significand, and the read-back is found from the same integers;
-// strtod is asked only where a read-back leaves the value's binade.
-// Returns -1 when a text does not fit cap.
-int vdec(char *buf, size_t cap, double v, bool single, char letter)
+// Engineering notation's mantissa: the fewest decimals of v under f, in
+// the room that it gives (48 characters).
+int vdec(char *buf, [[maybe_unused]] size_t cap, double v, bool single,
+         [[maybe_unused]] char letter)
 {
-	if (first_precision(v, letter))
-		return real_at(buf, cap, v, letter, 0) < 0 ? -1 : 0;
-	if (!(fabs(v) < 0x1p53) || cap < 40)
-		return written(buf, cap, v, single, letter);
-	size_t n;
-	bool e;
-	return by_integers(buf, v, single, letter, &n, &e);
+	fixed_digits f = fewest_fixed(v, single);
+	bool neg = __builtin_signbit(v);
+	size_t nd = count_digits(f.hi), dp = static_cast<size_t>(f.p);
+	size_t len = (neg ? 1 : 0) + nd + (dp ? dp + 1 : 0);
+	buf[len] = 0;
+	char *at = buf + len;
+	if (dp) {
+		at = put_digits(at, f.lo, dp);
+		*--at = '.';
+	}
+	at = put_digits(at, f.hi, nd);
+	if (neg)
+		*--at = '-';
+	return f.p;
 }
 
 } // namespace valio

@@ -10,8 +10,8 @@ namespace valio {
 // |v| rounded at 10^-prec, half to even, into t.hi and t.lo when it is below
 // 2^64 and prec is 19 or less: an integer from 2^53 on is itself; below
 // 2^-75 (2^53 / 2^128, where the integers would need more than 128 bits)
-// the value lies below half of 10^-19 and rounds to 0; between them
-// roundat() rounds the value's own integers exactly.
+// the value lies below half of 10^-19 and rounds to 0; between them the
+// value's own integers are rounded exactly.
 static bool fixed_integers(real_text &t, double v, int prec)
 {
 	uint64_t bits;
@@ -26,9 +26,24 @@ static bool fixed_integers(real_text &t, double v, int prec)
 	} else if (biased < 1075 - 127) {
 		t.hi = 0;
 	} else {
-		rounding::dec r = rounding::roundat(rounding::integers(v, false), prec);
-		t.hi = r.hi;
-		t.lo = r.lo;
+		// The fraction times 10^prec, exactly in 128 bits (below 2^53 *
+		// 10^19), cut at the point and rounded half to even.
+		rounding::form f = rounding::integers(v, false);
+		uint64_t ip = f.j < 64 ? f.m >> f.j : 0;
+		uint64_t fp = f.j < 64 ? f.m & ((uint64_t{1} << f.j) - 1) : f.m;
+		uint64_t unit = rounding::P10[prec];
+		rounding::u128 x = rounding::mul(fp, unit);
+		auto lo = static_cast<uint64_t>(x >> f.j);
+		rounding::u128 rem = x & ((rounding::u128{1} << f.j) - 1);
+		rounding::u128 half = rounding::u128{1} << (f.j - 1);
+		if (rem > half || (rem == half && ((ip * unit + lo) & 1)))
+			++lo;
+		if (lo == unit) {
+			lo = 0;
+			++ip;
+		}
+		t.hi = ip;
+		t.lo = lo;
 	}
 	return true;
 }
@@ -150,30 +165,6 @@ void put_real(text_buffer &b, const real_text &t, bool grouped)
 	}
 	if (t.sign)
 		*--w = t.sign;
-}
-
-int real_at(char *buf, size_t cap, double v, char letter, int prec)
-{
-	if (prec < 0 || prec > 99)
-		return -1;
-	directive d{};
-	d.conv = letter;
-	d.hasprec = true;
-	d.prec = static_cast<uint16_t>(prec);
-	real_text t;
-	plan_real(t, d, v);
-	text_buffer b(buf, cap);
-	if (t.length < cap) {
-		put_real(b, t, false);
-		return static_cast<int>(t.length);
-	}
-	// The longest text at a precision of 99 or less has 410 characters.
-	char whole[TEXT_MAX];
-	text_buffer all(whole, sizeof whole);
-	put_real(all, t, false);
-	if (cap && all.ok())
-		b.put(whole, cap - 1);
-	return -1;
 }
 
 } // namespace valio

@@ -40,7 +40,7 @@ static void directed(text_buffer &b, const directive &d, const held_value &v)
 
 // A real under a specification without "%", with the fewest decimals; a
 // text that comes out with an exponent is shown in engineering notation
-// instead.  Grouped as it is copied into b.
+// instead.  Grouped as its digits are written.
 void put_fewest(text_buffer &b, const directive &d, const held_value &v)
 {
 	bool single = v.row->size == 4;
@@ -61,48 +61,34 @@ void put_fewest(text_buffer &b, const directive &d, const held_value &v)
 		return;
 	}
 	// Here v is finite, below 10^10 under g and below 2^53 under f.
+	fixed_digits f;
 	if ((d.conv | 0x20) == 'f') {
-		// The digits at their places: the sign, the integer digits with
-		// their separators, the point and the decimals.
-		fixed_digits f = fewest_fixed(v.r, single);
-		bool neg = __builtin_signbit(v.r);
-		size_t nd = count_digits(f.hi), dp = static_cast<size_t>(f.p);
-		size_t len = (neg ? 1 : 0) + digit_run::width(nd, true) + (dp ? dp + 1 : 0);
-		char *w = b.take(len);
-		if (!w)
+		f = fewest_fixed(v.r, single);
+	} else {
+		general_digits g = fewest_general(v.r, single);
+		if (g.exponent) {
+			put_engineering(b, v.r, single);
 			return;
-		char *at = w + len;
-		if (dp) {
-			at = put_digits(at, f.lo, dp);
-			*--at = '.';
 		}
-		digit_run r{at, true};
-		r.number(f.hi, nd);
-		if (neg)
-			*--r.at = '-';
-		return;
+		f = g.text;
 	}
-	char t[48];
-	bool e;
-	size_t n = fewest_text(t, v.r, single, d.conv, &e);
-	if (e) {
-		put_engineering(b, v.r, single);
-		return;
-	}
-	// The text is a sign, the digits before the point, and the point and
-	// decimals: the digits before the point get the separators.
-	size_t from = t[0] == '-' ? 1 : 0, to = from;
-	while (to < n && is_digit(t[to]))
-		++to;
-	size_t run = to - from;
-	char *w = b.take(n + digit_run::width(run, true) - run);
+	// The digits at their places: the sign, the integer digits with their
+	// separators, the point and the decimals.
+	bool neg = __builtin_signbit(v.r);
+	size_t nd = count_digits(f.hi), dp = static_cast<size_t>(f.p);
+	size_t len = (neg ? 1 : 0) + digit_run::width(nd, true) + (dp ? dp + 1 : 0);
+	char *w = b.take(len);
 	if (!w)
 		return;
-	w[0] = t[0];
-	digit_run r{w + from + digit_run::width(run, true), true};
-	for (size_t i = n; i > to; --i)
-		r.at[i - 1 - to] = t[i - 1];
-	r.copy(t + from, run);
+	char *at = w + len;
+	if (dp) {
+		at = put_digits(at, f.lo, dp);
+		*--at = '.';
+	}
+	digit_run r{at, true};
+	r.number(f.hi, nd);
+	if (neg)
+		*--r.at = '-';
 }
 
 // Writes the value as vpr() shows it into buf: the literal text before the
