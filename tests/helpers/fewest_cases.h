@@ -167,7 +167,7 @@ inline bool differs(std::string &why, double v, bool single, const char *what,
 // letter, where the kit asks it, against the references: the plain rule
 // (each precision written with the C library and read back with strtod)
 // and the old search of the kit (fewest_old.h).  Under f and F vdec()'s
-// text and fewest_fixed()'s digits, under g and G fewest_general()'s
+// digits and their text, under g and G vdec_general()'s
 // precision, exponent form and digits; under f the engineering notation
 // against the old settle too.  Writes what differs into why and returns
 // false on a difference.  Under e and E, and for values no search is asked
@@ -180,28 +180,23 @@ inline bool same(double v, bool single, char letter, std::string &why)
 	std::string want(a, len);
 	bool neg = signbit(v);
 	char l = static_cast<char>(letter | 0x20);
-	if (l == 'f' && isfinite(v) && fabs(v) < 0x1p53) {
-		char b[48];
-		memset(b, 'x', sizeof b);
-		int pb = valio::vdec(b, sizeof b, v, single, letter);
-		std::string got = memchr(b, 0, sizeof b) ? b : "(unterminated)";
-		if (pb != pa || got != want)
-			return differs(why, v, single, "vdec", std::to_string(pb) + " " + got,
+	if (l == 'f' && isfinite(v) && !valio::first_precision(v, letter)) {
+		valio::fixed_digits n = valio::vdec(v, single);
+		std::string got = fixed_text(n, neg);
+		if (n.p != pa || got != want)
+			return differs(why, v, single, "vdec", std::to_string(n.p) + " " + got,
 			               std::to_string(pa) + " " + want);
-		if (!valio::first_precision(v, letter)) {
-			valio::fixed_digits n = valio::fewest_fixed(v, single);
-			valio::fixed_digits o = old_fewest::fewest_fixed(v, single);
-			if (n.hi != o.hi || n.lo != o.lo || n.p != o.p)
-				return differs(why, v, single, "fewest_fixed", fixed_text(n, neg),
-				               fixed_text(o, neg) + " (old search)");
-		}
+		valio::fixed_digits o = old_fewest::fewest_fixed(v, single);
+		if (n.hi != o.hi || n.lo != o.lo || n.p != o.p)
+			return differs(why, v, single, "vdec", got,
+			               fixed_text(o, neg) + " (old search)");
 	}
 	if (l == 'g' && !valio::exponent_at(v, letter, 10) && !valio::first_precision(v, letter)) {
-		valio::general_digits g = valio::fewest_general(v, single);
+		valio::general_digits g = valio::vdec_general(v, single);
 		bool e = want.find_first_of("eE") != std::string::npos;
 		std::string got = g.exponent ? "(exponent form)" : fixed_text(g.text, neg);
 		if (g.prec != pa || g.exponent != e || (!e && got != want))
-			return differs(why, v, single, "fewest_general",
+			return differs(why, v, single, "vdec_general",
 			               std::to_string(g.prec) + " " + got,
 			               std::to_string(pa) + " " + (e ? "(exponent form)" : want));
 		char t[48];
@@ -209,10 +204,9 @@ inline bool same(double v, bool single, char letter, std::string &why)
 		bool oe;
 		int po = old_fewest::by_integers(t, v, single, letter, &n, &oe);
 		if (po != g.prec || oe != g.exponent || (!oe && got != std::string(t, n)))
-			return differs(why, v, single, "fewest_general",
-			               std::to_string(g.prec) + " " + got,
-			               std::to_string(po) + " " + std::string(t, n) +
-			                       " (old search)");
+			return differs(
+			        why, v, single, "vdec_general", std::to_string(g.prec) + " " + got,
+			        std::to_string(po) + " " + std::string(t, n) + " (old search)");
 	}
 	// The engineering notation against the old settle, where it is one.
 	if (!isfinite(v) || l != 'f' || !ref::SETTLE_HERE)

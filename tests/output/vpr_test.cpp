@@ -306,6 +306,14 @@ TEST(Vpr, CallersFormatThatDoesNotFit)
 	EXPECT_EQ(Console::capture([&] { vpr("n", &wide, "%0999ld"); }), "vpr ERROR\n");
 	double big = DBL_MAX;
 	EXPECT_EQ(Console::capture([&] { vpr("n", &big, "%.300lf"); }), "vpr ERROR\n");
+	// A precision too long for any exponent form, where the value's own
+	// digits end early: %.700lg of 2^-20 is 9.5367431640625e-07, which fits
+	// and is shown in engineering notation; 1e-300 / 3 has more than 700
+	// digits, which do not fit.
+	double short_digits = 0x1p-20, tiny_third = 1e-300 / 3;
+	EXPECT_EQ(Console::capture([&] { vpr("n", &short_digits, "%.700lg"); }),
+	          "n = 953.674316406 E-9");
+	EXPECT_EQ(Console::capture([&] { vpr("n", &tiny_third, "%.700lg"); }), "vpr ERROR\n");
 
 	// At the edge of the value text, which holds 639 characters: the
 	// separator must fit too.

@@ -141,7 +141,7 @@ TEST(PutFixed, Table)
 TEST(PutFixed, RefusesWhatDoesNotFit)
 {
 	// "1,234.5" and a tail of 2: 9 characters and the terminator.
-	for (size_t cap = 0; cap <= 11; ++cap) {
+	for (size_t cap = 1; cap <= 11; ++cap) {
 		SCOPED_TRACE(cap);
 		char buf[16] = "x";
 		valio::text_buffer b(buf, cap);

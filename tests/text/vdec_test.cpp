@@ -18,7 +18,7 @@ namespace {
 // under the others.  vdec() is asked under f and F, as engineering notation
 // asks it for its mantissa; under the other letters the precision is that
 // of vpr's text of the value, which shows it with the fewest decimals
-// (fewest_general() under g; every finite value under e is shown in
+// (vdec_general() under g; every finite value under e is shown in
 // engineering notation, whose mantissa is found under f, so there the
 // reference rule is asked).
 int places(const void *value, const char *spec)
@@ -34,10 +34,10 @@ int places(const void *value, const char *spec)
 	if (valio::first_precision(v, letter))
 		return 0;
 	switch (letter | 0x20) {
-	case 'f': return valio::vdec(buf, sizeof buf, v, single, letter);
+	case 'f': return valio::vdec(v, single).p;
 	case 'g':
 		if (!valio::exponent_at(v, letter, 10))
-			return valio::fewest_general(v, single).prec;
+			return valio::vdec_general(v, single).prec;
 		break;
 	}
 	return ref::fewest_decimals(v, single, letter, buf, sizeof buf, &n);

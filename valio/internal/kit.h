@@ -228,19 +228,18 @@ inline bool exponent_at(double v, char letter, int p)
 	return p < 20 && m >= static_cast<double>(powers_of_ten.p[p]);
 }
 
-// The fewest decimals of a finite v below 2^53 under f (letter f or F),
-// written as "%.<p>f" writes them into buf (room for 48 characters): p,
-// the smallest precision from 0 to 9 at which the text reads back strictly
-// within FEWEST_TOLERANCE of v (a float: as the same float).  Engineering
-// notation's mantissa.
-int vdec(char *buf, size_t cap, double v, bool single, char letter);
-// The same fewest decimals as integers: the magnitude rounded at them is
-// hi + lo / 10^p; 0 for a magnitude below the tolerance.
+// The fewest decimals of v under f, the search that shows a real with no
+// more decimals than it needs: the smallest precision p from 0 to 9 at
+// which "%.<p>f" of v reads back strictly within FEWEST_TOLERANCE of v (a
+// float: as the same float), or 10, and v rounded at it, hi + lo / 10^p.
+// v is finite, at least the tolerance and below 2^53 in magnitude (the
+// others take 0 decimals at once: first_precision()).  vpr's fixed
+// notation and engineering notation's mantissa.
 struct fixed_digits {
 	uint64_t hi, lo;
 	int p;
 };
-fixed_digits fewest_fixed(double v, bool single);
+fixed_digits vdec(double v, bool single);
 // The fewest significant digits under g of a v from 9e-5 to below 10^10:
 // the precision, 0 or from 2 to 10 (10 when none up to 9 passes), whether
 // "%.<prec>g" writes the exponent form, and if not the digits of its text,
@@ -250,7 +249,7 @@ struct general_digits {
 	int prec;
 	bool exponent;
 };
-general_digits fewest_general(double v, bool single);
+general_digits vdec_general(double v, bool single);
 // Appends the number f in fixed notation, the sign first when neg, its
 // integer part with thousands separators, and room for tail characters
 // after it: where they go, or nullptr, b over, when the whole does not fit.

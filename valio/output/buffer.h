@@ -15,13 +15,8 @@ struct text_buffer {
 	size_t n = 0;
 	bool over = false;
 
-	text_buffer(char *buf, size_t size) noexcept : p(buf), cap(size)
-	{
-		if (cap)
-			p[0] = 0;
-		else
-			over = true;
-	}
+	// size is at least 1: every caller refuses a buffer of no room first.
+	text_buffer(char *buf, size_t size) noexcept : p(buf), cap(size) { p[0] = 0; }
 
 	// Room for k more characters and the terminator.
 	bool room(size_t k) noexcept

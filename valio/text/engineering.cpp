@@ -151,7 +151,7 @@ bool put_engineering(text_buffer &b, double v, bool single)
 	int exp = 0;
 	fixed_digits f{};
 	if (v != 0)
-		f = fewest_fixed(eng_settle(__builtin_fabs(v), single, &exp), single);
+		f = vdec(eng_settle(__builtin_fabs(v), single, &exp), single);
 	// " E", the sign and the digits of the exponent, 324 at most.
 	auto u = static_cast<uint32_t>(exp < 0 ? -exp : exp);
 	size_t xd = u < 10 ? 1 : u < 100 ? 2 : 3, tail = 2 + (exp < 0 ? 1 : 0) + xd;

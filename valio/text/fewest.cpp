@@ -192,11 +192,9 @@ template <class At> int settle(const scaled &s, int top, int last, At at)
 
 } // namespace
 
-fixed_digits fewest_fixed(double v, bool single)
+fixed_digits vdec(double v, bool single)
 {
 	double mag = fabs(v);
-	if (!(mag >= TOL))
-		return {0, 0, 0}; // zero lies within the tolerance
 	form f = integers(v, single);
 	uint64_t ip = f.j < 64 ? f.m >> f.j : 0;
 	uint64_t fp = f.j < 64 ? f.m & ((uint64_t{1} << f.j) - 1) : f.m;
@@ -225,7 +223,7 @@ fixed_digits fewest_fixed(double v, bool single)
 	return round_at(k);
 }
 
-general_digits fewest_general(double v, bool single)
+general_digits vdec_general(double v, bool single)
 {
 	double mag = fabs(v);
 	form f = integers(v, single);
@@ -268,27 +266,6 @@ general_digits fewest_general(double v, bool single)
 		}
 	}
 	return g;
-}
-
-// Engineering notation's mantissa: the fewest decimals of v under f, in
-// the room that it gives (48 characters).
-int vdec(char *buf, [[maybe_unused]] size_t cap, double v, bool single,
-         [[maybe_unused]] char letter)
-{
-	fixed_digits f = fewest_fixed(v, single);
-	bool neg = __builtin_signbit(v);
-	size_t nd = count_digits(f.hi), dp = static_cast<size_t>(f.p);
-	size_t len = (neg ? 1 : 0) + nd + (dp ? dp + 1 : 0);
-	buf[len] = 0;
-	char *at = buf + len;
-	if (dp) {
-		at = put_digits(at, f.lo, dp);
-		*--at = '.';
-	}
-	at = put_digits(at, f.hi, nd);
-	if (neg)
-		*--at = '-';
-	return f.p;
 }
 
 } // namespace valio

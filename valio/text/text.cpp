@@ -63,9 +63,9 @@ void put_fewest(text_buffer &b, const directive &d, const held_value &v)
 	// Here v is finite, below 10^10 under g and below 2^53 under f.
 	fixed_digits f;
 	if ((d.conv | 0x20) == 'f') {
-		f = fewest_fixed(v.r, single);
+		f = vdec(v.r, single);
 	} else {
-		general_digits g = fewest_general(v.r, single);
+		general_digits g = vdec_general(v.r, single);
 		if (g.exponent) {
 			put_engineering(b, v.r, single);
 			return;
