@@ -18,6 +18,7 @@
 #include "float_read.h"
 #include "internal/kit.h"
 #include "number_texts.h"
+#include "platform.h"
 #include "read/powers_of_five.h"
 #include "read_ref.h"
 
@@ -210,6 +211,7 @@ bool agrees(const std::string &t)
 
 TEST(TextToReal, Edges)
 {
+	SKIP_ON_WINDOWS(windows_strtod);
 	for (const std::string &t : nt::edge_texts())
 		agrees(t);
 }
