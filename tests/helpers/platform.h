@@ -1,4 +1,5 @@
-// The tests whose reference is glibc itself: its printf and strtod, whose
+// The tests that need more of the platform than Windows has.  Those whose
+// reference is glibc itself: its printf and strtod, whose
 // texts and values the kit keeps byte for byte.  Windows' C library writes
 // and reads some of them otherwise, so there such a test is skipped with
 // the reason; the kit's own texts are compared with those of x86-64 Linux
@@ -25,5 +26,13 @@ inline constexpr const char windows_strtod[] =
 #else
 #define SKIP_ON_WINDOWS(why) static_cast<void>(why)
 #endif
+
+// On Windows, in place of a test that needs POSIX to compile: the test of
+// the same name, skipped with what it needs.
+#define POSIX_ONLY_TEST(suite, name, needs)                                                        \
+	TEST(suite, name)                                                                          \
+	{                                                                                          \
+		GTEST_SKIP() << "needs " needs ", which Windows lacks";                            \
+	}
 
 #endif

@@ -70,8 +70,10 @@ class Source {
 public:
 #ifndef _WIN32
 	enum kind { memory, pipe_end };
+	static constexpr kind kinds[] = {memory, pipe_end};
 #else
 	enum kind { memory }; // a temporary file that holds the bytes
+	static constexpr kind kinds[] = {memory};
 #endif
 
 	Source(const std::string &bytes, kind k) : bytes_(bytes)
