@@ -8,11 +8,14 @@
 #include <string>
 
 #include "calc/disk.h"
-#include "program.h"
 #include "table.h"
+#ifndef _WIN32
+#include "program.h"
+#endif
 
 namespace {
 
+#ifndef _WIN32
 // Each case is a whole run: its output ends with the result line.  N,
 // then D, one answer a line; an empty answer keeps the default.
 const table::result_line edges[] = {
@@ -94,6 +97,15 @@ TEST(Disk, NoFiniteResult)
 		EXPECT_EQ(r.status, 1);
 	}
 }
+
+#else
+// Windows lacks what runs the real program through pipes (program.h).
+TEST(Disk, ResultLines)
+{
+	GTEST_SKIP() << "the result lines need fork, exec and pipes to run divplate, which Windows "
+	                "lacks";
+}
+#endif
 
 // The routine behind the result line, for the reasons it gives.
 TEST(Disk, Reasons)

@@ -3,6 +3,10 @@
 #ifndef TESTS_PROGRAM_H
 #define TESTS_PROGRAM_H
 
+#ifdef _WIN32
+#error "program.h runs divplate with fork, exec, pipes and poll, which Windows lacks"
+#endif
+
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>

@@ -7,6 +7,9 @@
 //   asked        vin and vfin ask for a value, store it and leave the rest
 //   result_line  divplate, run through pipes, ends with its result line
 //   full_run     divplate's whole output, error text and exit status
+//
+// The last two start divplate with fork, exec and pipes (program.h), which
+// Windows lacks: there the table has the first three only.
 #ifndef TESTS_TABLE_H
 #define TESTS_TABLE_H
 
@@ -21,7 +24,9 @@
 #include <vector>
 
 #include "console.h"
+#ifndef _WIN32
 #include "program.h"
+#endif
 #include "stream.h"
 #include "valio/detail/codes.h"
 #include "valio/valio.h"
@@ -232,6 +237,7 @@ template <class Rows> void expect_asked(const Rows &rows)
 	each(rows, [](const asked &r) { expect_asked(r); });
 }
 
+#ifndef _WIN32
 // A run of the real program: nothing killed it, and it wrote out to
 // standard output, err to standard error and exited with status.
 inline void expect_run(const Run &r, const std::string &out, const std::string &err, int status)
@@ -292,6 +298,7 @@ template <class Rows> void expect_runs(const Rows &rows)
 		           r.err, r.status);
 	});
 }
+#endif
 #endif
 
 } // namespace table

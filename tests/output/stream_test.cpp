@@ -15,6 +15,7 @@
 
 #include "ask_ref.h"
 #include "console.h"
+#include "platform.h"
 #include "stream.h"
 #include "table.h"
 #include "valio/detail/codes.h"
@@ -42,6 +43,7 @@ TEST(Vfpr, WritesWhatVprWrites)
 	EXPECT_EQ(out.text(), "t =   abc|\n");
 }
 
+#ifndef _WIN32
 TEST(Vfpr, WriteFailures)
 {
 	int16_t n = 1234;
@@ -77,6 +79,9 @@ TEST(Vfpr, WriteFailures)
 	fclose(full);
 	EXPECT_EQ(vfpr(nullptr, "n", &n, "d\n"), -1);
 }
+#else
+POSIX_ONLY_TEST(Vfpr, WriteFailures, "/dev/full, pipes and SIGPIPE")
+#endif
 
 // One question: the answer's bytes, what vfin returns, stores and writes,
 // and what is left of the input.
@@ -149,7 +154,7 @@ double stored(const unsigned char *b, int8_t code)
 
 TEST(Vfin, ResultsThroughMemoryAndPipes)
 {
-	for (Source::kind k : {Source::memory, Source::pipe_end}) {
+	for (Source::kind k : Source::kinds) {
 		for (const AskRow &r : asks) {
 			SCOPED_TRACE(std::string(r.spec) + " [" + r.input + "] " +
 			             (k == Source::memory ? "memory" : "pipe"));
@@ -183,6 +188,11 @@ TEST(Vfin, ResultsThroughMemoryAndPipes)
 	}
 }
 
+// The widest text a value takes in a question: -DBL_MAX in fixed notation
+// with ten decimals and its separators, then 57 characters of literal text.
+const std::string widest_spec = std::string("%.10lf").append(57, '#');
+
+#ifndef _WIN32
 // Output that keeps each write it is given.  Unbuffered, so that every
 // stream call of the kit arrives as one write of its own.
 class Writes {
@@ -221,10 +231,6 @@ private:
 	FILE *f_;
 	std::vector<std::string> got_;
 };
-
-// The widest text a value takes in a question: -DBL_MAX in fixed notation
-// with ten decimals and its separators, then 57 characters of literal text.
-const std::string widest_spec = std::string("%.10lf").append(57, '#');
 
 TEST(Vfin, QuestionInOneWrite)
 {
@@ -269,6 +275,9 @@ TEST(Vfin, QuestionInOneWrite)
 	EXPECT_EQ(out.got()[0], p128 + " [plate] ? ");
 	EXPECT_STREQ(name, "xyz");
 }
+#else
+POSIX_ONLY_TEST(Vfin, QuestionInOneWrite, "a stream of the test's own (fopencookie)")
+#endif
 
 // One question asked by vfin and by the piece-by-piece reference, each on
 // streams of its own: the bytes written, the result, the bytes stored and
@@ -339,6 +348,7 @@ TEST(Vfin, SameAsPieceByPiece)
 					}
 }
 
+#ifndef _WIN32
 TEST(Vfin, ReadFailureIsTheEndOfInput)
 {
 	// Reading a stream open for writing only fails at once.
@@ -421,6 +431,12 @@ TEST(Vfin, OutFlushedBeforeInIsRead)
 	EXPECT_EQ(d, 12.0);
 	fclose(in);
 }
+#else
+POSIX_ONLY_TEST(Vfin, ReadFailureIsTheEndOfInput, "/dev/null")
+POSIX_ONLY_TEST(Vfin, ReadFailureAfterSomeCharacters, "a stream of the test's own (fopencookie)")
+POSIX_ONLY_TEST(Vfin, OutFlushedBeforeInIsRead,
+                "a stream of the test's own (fopencookie) and a memory stream (fmemopen)")
+#endif
 
 TEST(Vfin, ErrorStreamWhileOutputIsRedirected)
 {

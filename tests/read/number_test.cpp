@@ -19,6 +19,7 @@
 #include "internal/kit.h"
 #include "kit_read.h"
 #include "number_texts.h"
+#include "platform.h"
 #include "read/powers_of_five.h"
 #include "read_ref.h"
 
@@ -211,6 +212,7 @@ bool agrees(const std::string &t)
 
 TEST(TextToReal, Edges)
 {
+	SKIP_ON_WINDOWS(windows_strtod);
 	for (const std::string &t : nt::edge_texts())
 		agrees(t);
 }

@@ -10,6 +10,7 @@
 
 #include "fewest_cases.h"
 #include "internal/kit.h"
+#include "platform.h"
 #include "valio/valio.h"
 
 namespace {
@@ -37,6 +38,7 @@ template <class F> void each_drawn(uint64_t seed, int count, F f)
 
 TEST(Fewest, EveryClassOfValue)
 {
+	SKIP_ON_WINDOWS(windows_printf);
 	std::string why;
 	each_drawn(1, 2500, [&](double v, bool single) {
 		int bad = 0;
@@ -53,6 +55,7 @@ TEST(Fewest, EveryClassOfValue)
 // engineering notation where every precision has an exponent.
 TEST(Fewest, ShownAsVprShowsIt)
 {
+	SKIP_ON_WINDOWS(windows_printf);
 	std::string why;
 	each_drawn(101, 400, [&](double v, bool single) {
 		int bad = 0;
@@ -80,6 +83,7 @@ TEST(Fewest, ShownAsVprShowsIt)
 // numbers.
 TEST(Fewest, Corners)
 {
+	SKIP_ON_WINDOWS(windows_printf);
 	const double d[] = {0.0,
 	                    -0.0,
 	                    1e-9,

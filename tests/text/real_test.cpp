@@ -16,6 +16,7 @@
 #include "chars.h"
 #include "fewest_cases.h"
 #include "internal/kit.h"
+#include "platform.h"
 #include "real_cases.h"
 
 namespace {
@@ -106,6 +107,7 @@ std::vector<double> specials()
 // from none and 0 to 60.
 TEST(RealWriter, EveryFlagWidthAndPrecision)
 {
+	SKIP_ON_WINDOWS(windows_printf);
 	int bad = 0;
 	for (double v : specials())
 		for (const char *l = letters; *l && bad < 20; ++l) {
@@ -152,6 +154,7 @@ bool random_case(cases::rng &r, double v)
 
 TEST(RealWriter, RandomValuesOfEveryClass)
 {
+	SKIP_ON_WINDOWS(windows_printf);
 	for (int single = 0; single < 2; ++single)
 		for (int k = 0; k < cases::kinds; ++k) {
 			SCOPED_TRACE(cases::name(k));
@@ -227,6 +230,7 @@ TEST(RealWriter, ShownAtTheEdge)
 
 TEST(RealWriter, ShownAsBefore)
 {
+	SKIP_ON_WINDOWS(windows_printf);
 	cases::rng r{77};
 	int bad = 0;
 	for (int i = 0; i < 20000 && bad < 10; ++i) {
