@@ -361,3 +361,230 @@ TEST(FrontText, CurrentTextIsTheDefault)
 }
 
 } // namespace
+
+// The form of a specification holds the directive that the rules read from
+// its text, its code and whether it holds a line end.
+template <size_t N> constexpr bool form_holds(const char (&spec)[N])
+{
+	using namespace valio::detail;
+	auto f = form_of(spec);
+	directive_fields a{}, b{};
+	read_form(f.b, a);
+	int8_t code = static_cast<int8_t>(f.b[form_code]);
+	bool newline = form_at(f.b, form_flags) & form_newline;
+	if (read_directive(spec, code_of(spec), b) != refusal::none)
+		b = directive_fields{};
+	for (size_t i = 0; i < N; ++i)
+		if (f.b[form_head + i] != spec[i])
+			return false;
+	return code == code_of(spec) && newline == has_char(spec, '\n') && a.pre == b.pre &&
+	       a.post == b.post && a.conv == b.conv && a.fewest == b.fewest && a.left == b.left &&
+	       a.plus == b.plus && a.space == b.space && a.zero == b.zero && a.alt == b.alt &&
+	       a.hasprec == b.hasprec && a.width == b.width && a.prec == b.prec;
+}
+static_assert(form_holds("ld") && form_holds("lf mm\n") && form_holds("%%%-+ 0999.999lf%%\n"));
+static_assert(form_holds("%#+12.0e") && form_holds("abc%% %5.3s|") && form_holds("%d items"));
+static_assert(form_holds("\nle") && form_holds("x = %c") && form_holds("%0256.300hu"));
+
+// The whole text of a stream written so far.
+std::string written(FILE *f)
+{
+	fflush(f);
+	std::string s;
+	rewind(f);
+	char buf[4096];
+	size_t n;
+	while ((n = fread(buf, 1, sizeof buf, f)) > 0)
+		s.append(buf, n);
+	return s;
+}
+
+// A stream that holds the bytes, to read from.
+FILE *input(const std::string &bytes)
+{
+	FILE *f = tmpfile();
+	fwrite(bytes.data(), 1, bytes.size(), f);
+	rewind(f);
+	return f;
+}
+
+// The front's format, fshow and show of a value under S, next to vfmt,
+// vfpr and vpr of the same specification's text: the same result, the
+// same bytes, refusals and error lines included.
+template <valio::spec S, typename T> void same_shown(const T &value)
+{
+	SCOPED_TRACE(testing::Message() << '"' << S.s << '"');
+	const void *p = valio::detail::shown<T>(value).get();
+	for (const char *name : {"", "x", "a longer name"}) {
+		for (size_t cap :
+		     {size_t{0}, size_t{1}, size_t{4}, size_t{9}, size_t{17}, size_t{700}}) {
+			char a[700], b[700];
+			memset(a, '#', sizeof a);
+			memset(b, '#', sizeof b);
+			EXPECT_EQ(valio::format<S>(a, cap, name, value), vfmt(b, cap, name, p, S.s))
+			        << name << ", cap " << cap;
+			EXPECT_EQ(memcmp(a, b, sizeof a), 0) << name << ", cap " << cap;
+		}
+		FILE *fa = tmpfile(), *fb = tmpfile();
+		EXPECT_EQ(valio::fshow<S>(fa, name, value), vfpr(fb, name, p, S.s)) << name;
+		EXPECT_EQ(written(fa), written(fb)) << name;
+		fclose(fa);
+		fclose(fb);
+	}
+	EXPECT_EQ(valio::fshow<S>(nullptr, "x", value), vfpr(nullptr, "x", p, S.s));
+	EXPECT_EQ(valio::format<S>(nullptr, 10, "x", value), vfmt(nullptr, 10, "x", p, S.s));
+	std::string front = Console::capture([&] { valio::show<S>("x", value); });
+	EXPECT_EQ(front, Console::capture([&] { vpr("x", p, S.s); }));
+}
+
+// Lines that a question may meet.
+const char *const answers[] = {
+        "",
+        "\n",
+        "  \n",
+        "7\n",
+        "-12 m\n",
+        "abc\n",
+        "2.5e3\n",
+        "1e400\n",
+        "0x1f\n",
+        "99999999999\n",
+        "12345678901234567890123456789012345678901234\n",
+        "last, without an end",
+};
+
+// The front's fask and ask of a variable under S, next to vfin and vin:
+// the same screen, result, stored bytes and unread input.
+template <valio::spec S, typename T> void same_asked(T init, double def, const char *unit)
+{
+	SCOPED_TRACE(testing::Message() << '"' << S.s << "\" default " << def << " unit \""
+	                                << (unit ? unit : "(null)") << '"');
+	for (const char *line : answers) {
+		SCOPED_TRACE(line);
+		T a = init, b = init;
+		FILE *ia = input(line), *ib = input(line), *oa = tmpfile(), *ob = tmpfile();
+		EXPECT_EQ(valio::fask<S>(ia, oa, "Q", a, def, unit),
+		          vfin(ib, ob, "Q", &b, S.s, def, unit));
+		EXPECT_EQ(written(oa), written(ob));
+		EXPECT_EQ(memcmp(&a, &b, sizeof a), 0);
+		EXPECT_EQ(ftell(ia), ftell(ib));
+		for (FILE *f : {ia, ib, oa, ob})
+			fclose(f);
+	}
+	T a = init, b = init;
+	EXPECT_EQ(valio::fask<S>(nullptr, stdout, "Q", a, def, unit),
+	          vfin(nullptr, stdout, "Q", &b, S.s, def, unit));
+	std::string front, c;
+	{
+		Console con("31\nrest\n");
+		valio::ask<S>("Q", a, def, unit ? unit : "");
+		front = con.out() + "|" + con.rest();
+	}
+	{
+		Console con("31\nrest\n");
+		vin("Q", &b, S.s, def, unit ? unit : "");
+		c = con.out() + "|" + con.rest();
+	}
+	EXPECT_EQ(front, c);
+	EXPECT_EQ(memcmp(&a, &b, sizeof a), 0);
+}
+
+template <typename T> struct table {
+	std::initializer_list<T> values;
+	std::initializer_list<double> defaults;
+};
+
+template <valio::spec... S, typename T> void each_spec(const table<T> &t)
+{
+	for (const T &v : t.values)
+		(same_shown<S>(v), ...);
+	for (double def : t.defaults)
+		for (const char *unit : {"", "mm", static_cast<const char *>(nullptr)})
+			(same_asked<S>(T{}, def, unit), ...);
+}
+
+constexpr double inf = __builtin_inf(), nan = __builtin_nan("");
+
+TEST(FrontKit, IntegersAsTheirText)
+{
+	each_spec<"hd", "%5hd|", "%-+6hi\n">(
+	        table<int8_t>{{0, 7, -1, 127, -128}, {0, -5.9, 300, 1e10}});
+	each_spec<"hu", "%03hu">(table<uint8_t>{{0, 200, 255}, {7, -1, 256.5}});
+	each_spec<"d", "d\n", "%d", "%5d m", "% 08.3d", "%-8d|", "%+d%%", "%.0d|", "5d", "hld">(
+	        table<int16_t>{{0, 7, -1234, 32767, -32768}, {14, -3.99, 70000, nan}});
+	each_spec<"u", "%10u\n", "u rpm">(table<uint16_t>{{0, 65535, 1500}, {1500, -1, inf}});
+	each_spec<"ld", "ld m\n", "%ld", "%12.10ld|", "%0400ld", "%ld%%\n">(
+	        table<int32_t>{{0, 7, -1294967, 2147483647, INT32_MIN}, {3000000000.0, -1e9, 0.5}});
+	each_spec<"lu", "%-20lu|", "Lu\n">(table<uint32_t>{{0, 4294967295u, 1000}, {4e9, -1}});
+}
+
+TEST(FrontKit, RealsAsTheirText)
+{
+	const table<double> doubles{{0.0, -0.0, 1.0, 0.1, 112.0, 39.110197, 1234.5, -1.5e-7,
+	                             12345.0, 1e22, 3e9, 1e300, -1e-300, 4.9e-324, inf, -inf, nan},
+	                            {112.0, 1e-7, -2.5, 1e300, nan}};
+	each_spec<"lf", "lf\n", "lf mm\n", "le", "le\n", "lg", "LF", "lE m", "\nlf">(doubles);
+	each_spec<"%lf", "%10.4lf\n", "%-12.3le|", "%+.0lf", "% #.3lg", "%010.2lf", "%.300lf",
+	          "%%%lf%%", "%5.1lf mm\n", "%lG", "%le", "%.17lg", "%600.3lf">(doubles);
+	const table<float> floats{{0.0f, 0.1f, 1234.5f, -6.674e-11f, 3.4e38f, 1e-45f,
+	                           __builtin_inff(), __builtin_nanf("")},
+	                          {0.1, 1e39, -2.5}};
+	each_spec<"f", "f\n", "e", "g mm", "%8.3f", "%+e|", "%.0f", "%#g\n">(floats);
+}
+
+TEST(FrontKit, CharactersAndTextsAsTheirText)
+{
+	each_spec<"c", "c\n", "%c|", "%-3c|", "%5c\n", "[%c]">(
+	        table<char>{{'A', '\0', '%', '\n', ' '}, {65, 0, 300}});
+	const std::string longest(639, 'x'), over(640, 'x');
+	for (const char *t : {"", "x", "hello", "a text, with, commas 1234", "line\nend",
+	                      longest.c_str(), over.c_str(), static_cast<const char *>(nullptr)}) {
+		same_shown<"s">(t);
+		same_shown<"s\n">(t);
+		same_shown<"%8s|\n">(t);
+		same_shown<"%-8.3s|">(t);
+		same_shown<"[%%] %s m\n">(t);
+		same_shown<"%.640s">(t);
+		same_shown<"%.0s|">(t);
+	}
+}
+
+// The front's questions into a char[40] under S, next to vfin and vin.
+template <valio::spec S> void same_text_asked(const char *current, const char *unit)
+{
+	SCOPED_TRACE(testing::Message() << '"' << S.s << "\" of \"" << current << '"');
+	for (const char *line : answers) {
+		SCOPED_TRACE(line);
+		char a[40] = {}, b[40] = {};
+		strcpy(a, current);
+		strcpy(b, current);
+		FILE *ia = input(line), *ib = input(line), *oa = tmpfile(), *ob = tmpfile();
+		EXPECT_EQ(valio::fask<S>(ia, oa, "Q", a, 0, unit),
+		          vfin(ib, ob, "Q", b, S.s, 0, unit));
+		EXPECT_EQ(written(oa), written(ob));
+		EXPECT_EQ(memcmp(a, b, sizeof a), 0);
+		EXPECT_EQ(ftell(ia), ftell(ib));
+		for (FILE *f : {ia, ib, oa, ob})
+			fclose(f);
+	}
+}
+
+TEST(FrontKit, TextQuestionsAsVin)
+{
+	const std::string unit(64, 'u');
+	for (const char *current : {"", "abc", "a text of 39 characters, just its room"}) {
+		same_text_asked<"s">(current, "");
+		same_text_asked<"%d items">(current, "mm");
+		same_text_asked<"%-5.2s\n">(current, nullptr);
+		same_text_asked<"s">(current, unit.c_str());
+	}
+}
+
+// A unit longer than 63 characters is refused at run time, as vfin refuses
+// it, whatever the specification.
+TEST(FrontKit, LongUnitRefusedAsVin)
+{
+	const std::string unit(64, 'u');
+	same_asked<"lf">(0.0, 2.5, unit.c_str());
+	same_asked<"%5d">(int16_t{0}, 14, unit.c_str());
+}

@@ -1,6 +1,9 @@
 #include "internal/kit.h"
-#include "text/quick.h"
+#include "output/source.h"
 #include "valio.h"
+
+namespace valio {
+namespace {
 
 // The bytes vpr() would write, into buf: the name and " = " (nothing for an
 // empty name), the value, the line end.  The line is written in place after
@@ -8,9 +11,10 @@
 // vpr's buffer, or less where buf has less room, which refuses exactly what
 // does not fit buf whole.  Classified without cf(), so that nothing reaches
 // any stream.
-int vfmt(char *buf, size_t cap, const char *name, const void *value, const char *spec)
+template <typename Source>
+[[gnu::always_inline]] inline int format(char *buf, size_t cap, const char *name, const void *value,
+                                         const Source &spec)
 {
-	using namespace valio;
 	if (!buf || cap == 0)
 		return -1;
 	text_buffer b(buf, cap);
@@ -24,11 +28,25 @@ int vfmt(char *buf, size_t cap, const char *name, const void *value, const char 
 	}
 	size_t room = cap - b.n;
 	int8_t code;
-	int len = quick_line(buf + b.n, room < TEXT_MAX + 1 ? room : TEXT_MAX + 1, value, spec,
-	                     &code);
+	int len = spec.classify_line(buf + b.n, room < TEXT_MAX + 1 ? room : TEXT_MAX + 1, value,
+	                             &code);
 	if (len < 0 || b.n + static_cast<size_t>(len) > static_cast<size_t>(INT32_MAX)) {
 		buf[0] = 0;
 		return -1;
 	}
 	return static_cast<int>(b.n + static_cast<size_t>(len));
+}
+
+} // namespace
+
+int front_format(const form_source &s, char *buf, size_t cap, const char *name, const void *value)
+{
+	return format(buf, cap, name, value, s);
+}
+
+} // namespace valio
+
+int vfmt(char *buf, size_t cap, const char *name, const void *value, const char *spec)
+{
+	return valio::format(buf, cap, name, value, valio::text_source{spec});
 }

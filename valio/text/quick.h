@@ -60,6 +60,64 @@ constexpr code_set code_table() noexcept
 
 inline constexpr code_set codes_by_bits = code_table();
 
+// The short way's two texts, written into buf with room for lim
+// characters and the terminator (cap for the line end), as line_of()
+// writes them: the length, or -1, buf then "", when the text does not fit.
+// An integer, under its letter alone, and the literal text after it, from
+// spec[post] to its end spec[n].
+inline int short_integer(char *buf, size_t lim, const void *value, const code_row &w,
+                         const char *spec, size_t post, size_t n)
+{
+	int64_t i = load_integer(value, w);
+	bool neg = i < 0;
+	uint32_t mag = static_cast<uint32_t>(neg ? 0 - static_cast<uint64_t>(i)
+	                                         : static_cast<uint64_t>(i));
+	size_t nd = count_digits(mag);
+	size_t len = (neg ? 1 : 0) + digit_run::width(nd, w.group);
+	size_t end = len + n - post;
+	if (end >= lim) {
+		buf[0] = 0;
+		return -1;
+	}
+	digit_run r{buf + len, w.group};
+	r.number(mag, nd);
+	if (neg)
+		*--r.at = '-';
+	for (size_t i = len; i < end; ++i)
+		buf[i] = spec[post + i - len];
+	buf[end] = 0;
+	return static_cast<int>(end);
+}
+
+// A real (code c) with the fewest decimals under the letter conv, the k
+// characters at tail after it, and a line end where newline asks for one.
+[[gnu::always_inline]] inline int short_fewest(char *buf, size_t cap, size_t lim, const void *value,
+                                               int8_t c, char conv, const char *tail, size_t k,
+                                               bool newline)
+{
+	directive d{};
+	d.conv = conv;
+	d.fewest = true;
+	held_value v = load_value(value, c);
+	text_buffer b(buf, lim);
+	put_fewest(b, d, v);
+	b.put(tail, k);
+	if (!b.ok()) {
+		buf[0] = 0;
+		return -1;
+	}
+	size_t n = b.n;
+	if (newline) {
+		if (n + 1 >= cap) {
+			buf[0] = 0;
+			return -1;
+		}
+		buf[n++] = '\n';
+		buf[n] = 0;
+	}
+	return static_cast<int>(n);
+}
+
 // line_of() of the value under spec, its code found on the way and left in
 // *code: the length, or -1 when the value cannot be shown or does not fit.
 [[gnu::always_inline]] inline int quick_line(char *buf, size_t cap, const void *value,
@@ -92,61 +150,23 @@ inline constexpr code_set codes_by_bits = code_table();
 			++s;
 		if (!has_char(w.letters, *s))
 			return line_of(buf, cap, value, spec, c);
-		int64_t i = load_integer(value, w);
-		bool neg = i < 0;
-		uint32_t mag = static_cast<uint32_t>(neg ? 0 - static_cast<uint64_t>(i)
-		                                         : static_cast<uint64_t>(i));
-		size_t nd = count_digits(mag);
-		size_t len = (neg ? 1 : 0) + digit_run::width(nd, w.group);
-		size_t post = static_cast<size_t>(s + 1 - spec);
-		size_t end = len + n - post;
-		if (end >= lim) {
-			buf[0] = 0;
-			return -1;
-		}
-		digit_run r{buf + len, w.group};
-		r.number(mag, nd);
-		if (neg)
-			*--r.at = '-';
 		// The literal text after the letter holds any "\n" of the
 		// specification, so the line ends as it asks.
-		for (size_t i = len; i < end; ++i)
-			buf[i] = spec[post + i - len];
-		buf[end] = 0;
-		return static_cast<int>(end);
+		return short_integer(buf, lim, value, w, spec, static_cast<size_t>(s + 1 - spec),
+		                     n);
 	}
 	if (w.kind == value_kind::real) {
 		// The fewest decimals, the letter the first real one; what stands
 		// before it is not written.
-		directive d{};
 		const char *s = spec;
 		while (static_cast<unsigned char>(*s) >= 128 ||
 		       !(scan_bits.bit[static_cast<unsigned char>(*s)] & bit_real))
 			++s;
-		d.conv = *s;
-		d.post = static_cast<size_t>(s + 1 - spec);
-		d.fewest = true;
-		held_value v = load_value(value, c);
-		text_buffer b(buf, lim);
-		put_fewest(b, d, v);
-		size_t tail = n - d.post;
-		b.put(spec + d.post, tail);
-		if (!b.ok()) {
-			buf[0] = 0;
-			return -1;
-		}
+		size_t post = static_cast<size_t>(s + 1 - spec), tail = n - post;
 		// A "\n" before the letter is not in the text: the line end is
 		// added, as line_of() adds it.
-		size_t k = b.n;
-		if ((bits & bit_newline) && !contains(spec + d.post, tail, '\n')) {
-			if (k + 1 >= cap) {
-				buf[0] = 0;
-				return -1;
-			}
-			buf[k++] = '\n';
-			buf[k] = 0;
-		}
-		return static_cast<int>(k);
+		return short_fewest(buf, cap, lim, value, c, *s, spec + post, tail,
+		                    (bits & bit_newline) && !contains(spec + post, tail, '\n'));
 	}
 	return line_of(buf, cap, value, spec, c);
 }
