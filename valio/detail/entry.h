@@ -148,23 +148,23 @@ enum class front_op : uint8_t {
 struct format_operands {
 	char *buf;
 	size_t cap;
-	const void *value;
 };
 struct show_operands {
 	FILE *out;
-	const void *value;
 };
 struct ask_operands {
 	FILE *in, *out;
-	void *value;
 	double def;
 	const char *unit;
 };
+// The variable stands outside the union, where a static analyser sees that
+// the kit may write it; only a question does.
 struct front_call {
 	const char *form;
 	const char *label; // the name shown, or the prompt
+	void *value;
 	front_op op;
-	union { // the operands of op
+	union { // the other operands of op
 		format_operands format;
 		show_operands show;
 		ask_operands ask;
@@ -174,7 +174,7 @@ struct front_call {
 extern "C" {
 // The call, as the C call it stands for gives it: the same bytes written,
 // the same value stored and the same result.
-VALIO_API int valio_front(const front_call *call);
+VALIO_API int valio_front(front_call *call);
 }
 
 } // namespace valio::detail

@@ -269,19 +269,24 @@ template <auto S> consteval form<sizeof S.s> compile() noexcept
 template <auto S> inline constexpr form<sizeof S.s> form_for = compile<S>();
 
 // The calls of the kit's entry: vfmt(), vfpr() and vfin() of the
-// specification S, given as its form.
+// specification S, given as its form.  Only a question writes the value.
 template <auto S>
 [[gnu::always_inline]] inline int format_value(char *buf, size_t cap, const char *name,
                                                const void *value)
 {
-	const front_call c{form_for<S>.b, name, front_op::format, {.format = {buf, cap, value}}};
+	// buf set apart: clang-tidy 14 takes a pointer that only initializes a
+	// member for one that could point to const.
+	front_call c{form_for<S>.b, name, const_cast<void *>(value), front_op::format, {}};
+	c.format.buf = buf;
+	c.format.cap = cap;
 	return valio_front(&c);
 }
 
 template <auto S>
 [[gnu::always_inline]] inline int show_value(FILE *out, const char *name, const void *value)
 {
-	const front_call c{form_for<S>.b, name, front_op::show, {.show = {out, value}}};
+	front_call c{
+	        form_for<S>.b, name, const_cast<void *>(value), front_op::show, {.show = {out}}};
 	return valio_front(&c);
 }
 
@@ -289,8 +294,7 @@ template <auto S>
 [[gnu::always_inline]] inline int ask_value(FILE *in, FILE *out, const char *prompt, void *value,
                                             double def, const char *unit)
 {
-	const front_call c{
-	        form_for<S>.b, prompt, front_op::ask, {.ask = {in, out, value, def, unit}}};
+	front_call c{form_for<S>.b, prompt, value, front_op::ask, {.ask = {in, out, def, unit}}};
 	return valio_front(&c);
 }
 

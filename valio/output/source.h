@@ -52,7 +52,7 @@ struct form_source {
 	}
 
 	int8_t code() const { return c; }
-	bool overlong() const { return false; }
+	static bool overlong() { return false; }
 	void report(FILE *out) const { valio::report(out, c); }
 	int line(char *buf, size_t cap, const void *value, int8_t code) const
 	{
