@@ -588,3 +588,183 @@ TEST(FrontKit, LongUnitRefusedAsVin)
 	same_asked<"lf">(0.0, 2.5, unit.c_str());
 	same_asked<"%5d">(int16_t{0}, 14, unit.c_str());
 }
+
+// The kit's entry over many specifications, built while the test runs as
+// the front builds them while compiling: for every one that the front
+// accepts, its form gives what its text gives through vfmt, vfpr and vfin,
+// byte for byte, over values of its type.
+struct lcg {
+	uint64_t s;
+	size_t operator()(size_t n)
+	{
+		s = s * 6364136223846793005u + 1442695040888963407u;
+		return static_cast<size_t>((s >> 33) % n);
+	}
+};
+
+template <size_t N> void pick(lcg &r, std::string &s, const char *const (&from)[N])
+{
+	s += from[r(N)];
+}
+
+std::string some_spec(lcg &r)
+{
+	static const char *const pre[] = {"", "", "", "x = ", "%%", "a%%b ", "\n"};
+	static const char *const flags[] = {"", "", "-", "+", " ", "#", "0", "-0", "+ ", "#0"};
+	static const char *const width[] = {"", "", "1", "5", "12", "40", "300", "999", "1000"};
+	static const char *const prec[] = {"", "", "", ".", ".0", ".3", ".17", ".300", ".999"};
+	static const char *const size[] = {"", "", "h", "l", "hh", "L", "ll", "hl"};
+	static const char *const letter[] = {"c", "d", "i", "u", "e", "E", "f", "F",
+	                                     "g", "G", "s", "x", "n", "*", "$", ""};
+	static const char *const post[] = {"", "", "\n", " mm", " m\n", "%%", " %d", " kg\n"};
+	std::string s;
+	bool percent = r(5) != 0;
+	pick(r, s, pre);
+	if (percent) {
+		s += '%';
+		pick(r, s, flags);
+		pick(r, s, width);
+		pick(r, s, prec);
+	}
+	pick(r, s, size);
+	pick(r, s, letter);
+	pick(r, s, post);
+	return s;
+}
+
+// Values of each code, as the bytes of the variable.
+struct some_values {
+	union slot {
+		char c;
+		int8_t i8;
+		uint8_t u8;
+		int16_t i16;
+		uint16_t u16;
+		int32_t i32;
+		uint32_t u32;
+		float f;
+		double d;
+	} v[6];
+};
+
+some_values values_of(int8_t code)
+{
+	some_values s{};
+	const double reals[] = {0.0, -1234.5, 39.110197, 1.5e-7, 1e300, __builtin_nan("")};
+	const int64_t ints[] = {0, 7, -1, 1234567, -2147483647 - 1, 65535};
+	for (size_t i = 0; i < 6; ++i) {
+		switch (code) {
+		case 0: s.v[i].c = "A\0%\n z"[i]; break;
+		case 2: s.v[i].i8 = static_cast<int8_t>(ints[i]); break;
+		case 3: s.v[i].u8 = static_cast<uint8_t>(ints[i]); break;
+		case 4: s.v[i].i16 = static_cast<int16_t>(ints[i]); break;
+		case 5: s.v[i].u16 = static_cast<uint16_t>(ints[i]); break;
+		case 6: s.v[i].i32 = static_cast<int32_t>(ints[i]); break;
+		case 7: s.v[i].u32 = static_cast<uint32_t>(ints[i]); break;
+		case 8: s.v[i].f = static_cast<float>(reals[i]); break;
+		default: s.v[i].d = reals[i]; break;
+		}
+	}
+	return s;
+}
+
+// What a stream holds from its start to where it stands.
+std::string held(FILE *f)
+{
+	long n = ftell(f);
+	std::string s(static_cast<size_t>(n), '\0');
+	rewind(f);
+	EXPECT_EQ(fread(s.data(), 1, s.size(), f), s.size());
+	rewind(f);
+	return s;
+}
+
+int entry(const char *form, valio::detail::front_op op, const char *label, void *value, char *buf,
+          size_t cap, FILE *in, FILE *out, double def, const char *unit)
+{
+	using namespace valio::detail;
+	front_call c{form, label, value, op, {}};
+	if (op == front_op::format)
+		c.format = {buf, cap};
+	else if (op == front_op::show)
+		c.show = {out};
+	else
+		c.ask = {in, out, def, unit};
+	return valio_front(&c);
+}
+
+void same_through_entry(const char (&spec)[64], FILE *fa, FILE *fb)
+{
+	using namespace valio::detail;
+	int8_t code = code_of(spec);
+	if (!names_type(code))
+		return;
+	SCOPED_TRACE(testing::Message() << '"' << spec << '"');
+	auto form = form_of(spec);
+	const bool text = code == 1;
+	if (show_refusal(spec, code) == refusal::none) {
+		some_values vs = values_of(code);
+		const char *texts[] = {"", "hello", "a, b\n", nullptr};
+		for (size_t i = 0; i < (text ? 4 : 6); ++i) {
+			void *p =
+			        text ? const_cast<char *>(texts[i]) : static_cast<void *>(&vs.v[i]);
+			for (size_t cap : {size_t{1}, size_t{6}, size_t{12}, size_t{700}}) {
+				char a[700], b[700];
+				memset(a, '#', sizeof a);
+				memset(b, '#', sizeof b);
+				EXPECT_EQ(entry(form.b, front_op::format, "n", p, a, cap, nullptr,
+				                nullptr, 0, nullptr),
+				          vfmt(b, cap, "n", p, spec));
+				EXPECT_EQ(memcmp(a, b, sizeof a), 0) << "cap " << cap;
+			}
+			EXPECT_EQ(entry(form.b, front_op::show, "n", p, nullptr, 0, nullptr, fa, 0,
+			                nullptr),
+			          vfpr(fb, "n", p, spec));
+			EXPECT_EQ(held(fa), held(fb));
+		}
+	}
+	if (ask_refusal(spec, code) != refusal::none)
+		return;
+	for (const char *line : {"", "12.5\n", "x\n"}) {
+		for (double def : {0.0, -3.75, 1e300}) {
+			some_values a{}, b{};
+			char ta[40] = "abc", tb[40] = "abc";
+			void *pa = text ? static_cast<void *>(ta) : &a.v[0];
+			void *pb = text ? static_cast<void *>(tb) : &b.v[0];
+			FILE *ia = input(line), *ib = input(line);
+			EXPECT_EQ(
+			        entry(form.b, front_op::ask, "Q", pa, nullptr, 0, ia, fa, def, "u"),
+			        vfin(ib, fb, "Q", pb, spec, def, "u"));
+			EXPECT_EQ(held(fa), held(fb));
+			EXPECT_EQ(memcmp(&a, &b, sizeof a), 0);
+			EXPECT_EQ(memcmp(ta, tb, sizeof ta), 0);
+			EXPECT_EQ(ftell(ia), ftell(ib));
+			fclose(ia);
+			fclose(ib);
+			if (text)
+				break;
+		}
+	}
+}
+
+TEST(FrontKit, EntryOverManySpecifications)
+{
+	lcg r{7};
+	FILE *fa = tmpfile(), *fb = tmpfile();
+	size_t shown = 0;
+	for (int k = 0; k < 3000; ++k) {
+		std::string s = some_spec(r);
+		char spec[64] = {};
+		if (s.size() >= sizeof spec)
+			continue;
+		memcpy(spec, s.data(), s.size());
+		int8_t code = valio::detail::code_of(spec);
+		shown += valio::detail::names_type(code) &&
+		         valio::detail::show_refusal(spec, code) == valio::detail::refusal::none;
+		same_through_entry(spec, fa, fb);
+	}
+	fclose(fa);
+	fclose(fb);
+	// The generator meets accepted specifications often enough.
+	EXPECT_GT(shown, 600u);
+}

@@ -144,8 +144,9 @@ int text_under(char *buf, size_t cap, const void *value, const char *spec, int8_
 // The value as vpr() writes it after the name: text_of(), capped at
 // TEXT_MAX, then the line end the specification asks for; -1 as text_of().
 int line_of(char *buf, size_t cap, const void *value, const char *spec, int8_t code);
-// line_of() under the directive d of spec, parsed before (text_under);
-// newline tells whether spec holds a "\n".
+// line_of() under the directive d of spec, parsed before (text_under),
+// into a buffer of cap > 0 characters; newline tells whether spec holds a
+// "\n".
 int line_under(char *buf, size_t cap, const void *value, const char *spec, int8_t code,
                const directive &d, bool newline);
 // An integer as printf's d, i or u under the directive's flags, width and

@@ -38,9 +38,10 @@ struct text_source {
 };
 
 // A form names a type, has at most SPEC_MAX characters and a directive
-// that the rules accept: the front hands over no other.  Its way is the
-// one quick_line() takes for the same text, so that the two write the same
-// bytes, into the whole buffer too.
+// that the rules accept: the front hands over no other, and a buffer of
+// one character at least.  Its way is the one quick_line() takes for the
+// same text, so that the two write the same bytes, into the whole buffer
+// too; a short way is that of a number, whose variable is never null.
 struct form_source {
 	const char *form;
 	const char *spec;
@@ -66,7 +67,7 @@ struct form_source {
 	{
 		*code = c;
 		unsigned way = form_at(form, form_way);
-		if (way == way_directive || !value || !buf || cap == 0)
+		if (way == way_directive)
 			return line(buf, cap, value, c);
 		size_t lim = cap < TEXT_MAX ? cap : TEXT_MAX, post = form_at(form, form_post),
 		       n = form_at(form, form_length);

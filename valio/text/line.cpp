@@ -37,12 +37,11 @@ int line_of(char *buf, size_t cap, const void *value, const char *spec, int8_t c
 	return end_line(buf, cap, len, len >= 0 && find_char(spec, '\n'));
 }
 
-// line_of() under the directive of spec, parsed before (text_under).
+// line_of() under the directive of spec, parsed before (text_under), into
+// a buffer of cap > 0 characters.
 int line_under(char *buf, size_t cap, const void *value, const char *spec, int8_t code,
                const directive &d, bool newline)
 {
-	if (!buf || cap == 0)
-		return -1;
 	int len = text_under(buf, cap < TEXT_MAX ? cap : TEXT_MAX, value, spec, code, d);
 	return end_line(buf, cap, len, newline);
 }
