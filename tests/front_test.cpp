@@ -361,3 +361,410 @@ TEST(FrontText, CurrentTextIsTheDefault)
 }
 
 } // namespace
+
+// The form of a specification holds the directive that the rules read from
+// its text, its code and whether it holds a line end.
+template <size_t N> constexpr bool form_holds(const char (&spec)[N])
+{
+	using namespace valio::detail;
+	auto f = form_of(spec);
+	directive_fields a{}, b{};
+	read_form(f.b, a);
+	int8_t code = static_cast<int8_t>(f.b[form_code]);
+	bool newline = form_at(f.b, form_flags) & form_newline;
+	if (read_directive(spec, code_of(spec), b) != refusal::none)
+		b = directive_fields{};
+	for (size_t i = 0; i < N; ++i)
+		if (f.b[form_head + i] != spec[i])
+			return false;
+	return code == code_of(spec) && newline == has_char(spec, '\n') && a.pre == b.pre &&
+	       a.post == b.post && a.conv == b.conv && a.fewest == b.fewest && a.left == b.left &&
+	       a.plus == b.plus && a.space == b.space && a.zero == b.zero && a.alt == b.alt &&
+	       a.hasprec == b.hasprec && a.width == b.width && a.prec == b.prec;
+}
+static_assert(form_holds("ld") && form_holds("lf mm\n") && form_holds("%%%-+ 0999.999lf%%\n"));
+static_assert(form_holds("%#+12.0e") && form_holds("abc%% %5.3s|") && form_holds("%d items"));
+static_assert(form_holds("\nle") && form_holds("x = %c") && form_holds("%0256.300hu"));
+
+// The whole text of a stream written so far.
+std::string written(FILE *f)
+{
+	fflush(f);
+	std::string s;
+	rewind(f);
+	char buf[4096];
+	size_t n;
+	while ((n = fread(buf, 1, sizeof buf, f)) > 0)
+		s.append(buf, n);
+	return s;
+}
+
+// A stream that holds the bytes, to read from.
+FILE *input(const std::string &bytes)
+{
+	FILE *f = tmpfile();
+	fwrite(bytes.data(), 1, bytes.size(), f);
+	rewind(f);
+	return f;
+}
+
+// The front's format, fshow and show of a value under S, next to vfmt,
+// vfpr and vpr of the same specification's text: the same result, the
+// same bytes, refusals and error lines included.
+template <valio::spec S, typename T> void same_shown(const T &value)
+{
+	SCOPED_TRACE(testing::Message() << '"' << S.s << '"');
+	const void *p = valio::detail::shown<T>(value).get();
+	for (const char *name : {"", "x", "a longer name"}) {
+		for (size_t cap :
+		     {size_t{0}, size_t{1}, size_t{4}, size_t{9}, size_t{17}, size_t{700}}) {
+			char a[700], b[700];
+			memset(a, '#', sizeof a);
+			memset(b, '#', sizeof b);
+			EXPECT_EQ(valio::format<S>(a, cap, name, value), vfmt(b, cap, name, p, S.s))
+			        << name << ", cap " << cap;
+			EXPECT_EQ(memcmp(a, b, sizeof a), 0) << name << ", cap " << cap;
+		}
+		FILE *fa = tmpfile(), *fb = tmpfile();
+		EXPECT_EQ(valio::fshow<S>(fa, name, value), vfpr(fb, name, p, S.s)) << name;
+		EXPECT_EQ(written(fa), written(fb)) << name;
+		fclose(fa);
+		fclose(fb);
+	}
+	EXPECT_EQ(valio::fshow<S>(nullptr, "x", value), vfpr(nullptr, "x", p, S.s));
+	EXPECT_EQ(valio::format<S>(nullptr, 10, "x", value), vfmt(nullptr, 10, "x", p, S.s));
+	std::string front = Console::capture([&] { valio::show<S>("x", value); });
+	EXPECT_EQ(front, Console::capture([&] { vpr("x", p, S.s); }));
+}
+
+// Lines that a question may meet.
+const char *const answers[] = {
+        "",
+        "\n",
+        "  \n",
+        "7\n",
+        "-12 m\n",
+        "abc\n",
+        "2.5e3\n",
+        "1e400\n",
+        "0x1f\n",
+        "99999999999\n",
+        "12345678901234567890123456789012345678901234\n",
+        "last, without an end",
+};
+
+// The front's fask and ask of a variable under S, next to vfin and vin:
+// the same screen, result, stored bytes and unread input.
+template <valio::spec S, typename T> void same_asked(T init, double def, const char *unit)
+{
+	SCOPED_TRACE(testing::Message() << '"' << S.s << "\" default " << def << " unit \""
+	                                << (unit ? unit : "(null)") << '"');
+	for (const char *line : answers) {
+		SCOPED_TRACE(line);
+		T a = init, b = init;
+		FILE *ia = input(line), *ib = input(line), *oa = tmpfile(), *ob = tmpfile();
+		EXPECT_EQ(valio::fask<S>(ia, oa, "Q", a, def, unit),
+		          vfin(ib, ob, "Q", &b, S.s, def, unit));
+		EXPECT_EQ(written(oa), written(ob));
+		EXPECT_EQ(memcmp(&a, &b, sizeof a), 0);
+		EXPECT_EQ(ftell(ia), ftell(ib));
+		for (FILE *f : {ia, ib, oa, ob})
+			fclose(f);
+	}
+	T a = init, b = init;
+	EXPECT_EQ(valio::fask<S>(nullptr, stdout, "Q", a, def, unit),
+	          vfin(nullptr, stdout, "Q", &b, S.s, def, unit));
+	std::string front, c;
+	{
+		Console con("31\nrest\n");
+		valio::ask<S>("Q", a, def, unit ? unit : "");
+		front = con.out() + "|" + con.rest();
+	}
+	{
+		Console con("31\nrest\n");
+		vin("Q", &b, S.s, def, unit ? unit : "");
+		c = con.out() + "|" + con.rest();
+	}
+	EXPECT_EQ(front, c);
+	EXPECT_EQ(memcmp(&a, &b, sizeof a), 0);
+}
+
+template <typename T> struct table {
+	std::initializer_list<T> values;
+	std::initializer_list<double> defaults;
+};
+
+template <valio::spec... S, typename T> void each_spec(const table<T> &t)
+{
+	for (const T &v : t.values)
+		(same_shown<S>(v), ...);
+	for (double def : t.defaults)
+		for (const char *unit : {"", "mm", static_cast<const char *>(nullptr)})
+			(same_asked<S>(T{}, def, unit), ...);
+}
+
+constexpr double inf = __builtin_inf(), nan = __builtin_nan("");
+
+TEST(FrontKit, IntegersAsTheirText)
+{
+	each_spec<"hd", "%5hd|", "%-+6hi\n">(
+	        table<int8_t>{{0, 7, -1, 127, -128}, {0, -5.9, 300, 1e10}});
+	each_spec<"hu", "%03hu">(table<uint8_t>{{0, 200, 255}, {7, -1, 256.5}});
+	each_spec<"d", "d\n", "%d", "%5d m", "% 08.3d", "%-8d|", "%+d%%", "%.0d|", "5d", "hld">(
+	        table<int16_t>{{0, 7, -1234, 32767, -32768}, {14, -3.99, 70000, nan}});
+	each_spec<"u", "%10u\n", "u rpm">(table<uint16_t>{{0, 65535, 1500}, {1500, -1, inf}});
+	each_spec<"ld", "ld m\n", "%ld", "%12.10ld|", "%0400ld", "%ld%%\n">(
+	        table<int32_t>{{0, 7, -1294967, 2147483647, INT32_MIN}, {3000000000.0, -1e9, 0.5}});
+	each_spec<"lu", "%-20lu|", "Lu\n">(table<uint32_t>{{0, 4294967295u, 1000}, {4e9, -1}});
+}
+
+TEST(FrontKit, RealsAsTheirText)
+{
+	const table<double> doubles{{0.0, -0.0, 1.0, 0.1, 112.0, 39.110197, 1234.5, -1.5e-7,
+	                             12345.0, 1e22, 3e9, 1e300, -1e-300, 4.9e-324, inf, -inf, nan},
+	                            {112.0, 1e-7, -2.5, 1e300, nan}};
+	each_spec<"lf", "lf\n", "lf mm\n", "le", "le\n", "lg", "LF", "lE m", "\nlf">(doubles);
+	each_spec<"%lf", "%10.4lf\n", "%-12.3le|", "%+.0lf", "% #.3lg", "%010.2lf", "%.300lf",
+	          "%%%lf%%", "%5.1lf mm\n", "%lG", "%le", "%.17lg", "%600.3lf">(doubles);
+	const table<float> floats{{0.0f, 0.1f, 1234.5f, -6.674e-11f, 3.4e38f, 1e-45f,
+	                           __builtin_inff(), __builtin_nanf("")},
+	                          {0.1, 1e39, -2.5}};
+	each_spec<"f", "f\n", "e", "g mm", "%8.3f", "%+e|", "%.0f", "%#g\n">(floats);
+}
+
+TEST(FrontKit, CharactersAndTextsAsTheirText)
+{
+	each_spec<"c", "c\n", "%c|", "%-3c|", "%5c\n", "[%c]">(
+	        table<char>{{'A', '\0', '%', '\n', ' '}, {65, 0, 300}});
+	const std::string longest(639, 'x'), over(640, 'x');
+	for (const char *t : {"", "x", "hello", "a text, with, commas 1234", "line\nend",
+	                      longest.c_str(), over.c_str(), static_cast<const char *>(nullptr)}) {
+		same_shown<"s">(t);
+		same_shown<"s\n">(t);
+		same_shown<"%8s|\n">(t);
+		same_shown<"%-8.3s|">(t);
+		same_shown<"[%%] %s m\n">(t);
+		same_shown<"%.640s">(t);
+		same_shown<"%.0s|">(t);
+	}
+}
+
+// The front's questions into a char[40] under S, next to vfin and vin.
+template <valio::spec S> void same_text_asked(const char *current, const char *unit)
+{
+	SCOPED_TRACE(testing::Message() << '"' << S.s << "\" of \"" << current << '"');
+	for (const char *line : answers) {
+		SCOPED_TRACE(line);
+		char a[40] = {}, b[40] = {};
+		strcpy(a, current);
+		strcpy(b, current);
+		FILE *ia = input(line), *ib = input(line), *oa = tmpfile(), *ob = tmpfile();
+		EXPECT_EQ(valio::fask<S>(ia, oa, "Q", a, 0, unit),
+		          vfin(ib, ob, "Q", b, S.s, 0, unit));
+		EXPECT_EQ(written(oa), written(ob));
+		EXPECT_EQ(memcmp(a, b, sizeof a), 0);
+		EXPECT_EQ(ftell(ia), ftell(ib));
+		for (FILE *f : {ia, ib, oa, ob})
+			fclose(f);
+	}
+}
+
+TEST(FrontKit, TextQuestionsAsVin)
+{
+	const std::string unit(64, 'u');
+	for (const char *current : {"", "abc", "a text of 39 characters, just its room"}) {
+		same_text_asked<"s">(current, "");
+		same_text_asked<"%d items">(current, "mm");
+		same_text_asked<"%-5.2s\n">(current, nullptr);
+		same_text_asked<"s">(current, unit.c_str());
+	}
+}
+
+// A unit longer than 63 characters is refused at run time, as vfin refuses
+// it, whatever the specification.
+TEST(FrontKit, LongUnitRefusedAsVin)
+{
+	const std::string unit(64, 'u');
+	same_asked<"lf">(0.0, 2.5, unit.c_str());
+	same_asked<"%5d">(int16_t{0}, 14, unit.c_str());
+}
+
+// The kit's entry over many specifications, built while the test runs as
+// the front builds them while compiling: for every one that the front
+// accepts, its form gives what its text gives through vfmt, vfpr and vfin,
+// byte for byte, over values of its type.
+struct lcg {
+	uint64_t s;
+	size_t operator()(size_t n)
+	{
+		s = s * 6364136223846793005u + 1442695040888963407u;
+		return static_cast<size_t>((s >> 33) % n);
+	}
+};
+
+template <size_t N> void pick(lcg &r, std::string &s, const char *const (&from)[N])
+{
+	s += from[r(N)];
+}
+
+std::string some_spec(lcg &r)
+{
+	static const char *const pre[] = {"", "", "", "x = ", "%%", "a%%b ", "\n"};
+	static const char *const flags[] = {"", "", "-", "+", " ", "#", "0", "-0", "+ ", "#0"};
+	static const char *const width[] = {"", "", "1", "5", "12", "40", "300", "999", "1000"};
+	static const char *const prec[] = {"", "", "", ".", ".0", ".3", ".17", ".300", ".999"};
+	static const char *const size[] = {"", "", "h", "l", "hh", "L", "ll", "hl"};
+	static const char *const letter[] = {"c", "d", "i", "u", "e", "E", "f", "F",
+	                                     "g", "G", "s", "x", "n", "*", "$", ""};
+	static const char *const post[] = {"", "", "\n", " mm", " m\n", "%%", " %d", " kg\n"};
+	std::string s;
+	bool percent = r(5) != 0;
+	pick(r, s, pre);
+	if (percent) {
+		s += '%';
+		pick(r, s, flags);
+		pick(r, s, width);
+		pick(r, s, prec);
+	}
+	pick(r, s, size);
+	pick(r, s, letter);
+	pick(r, s, post);
+	return s;
+}
+
+// Values of each code, as the bytes of the variable.
+struct some_values {
+	union slot {
+		char c;
+		int8_t i8;
+		uint8_t u8;
+		int16_t i16;
+		uint16_t u16;
+		int32_t i32;
+		uint32_t u32;
+		float f;
+		double d;
+	} v[6];
+};
+
+some_values values_of(int8_t code)
+{
+	some_values s{};
+	const double reals[] = {0.0, -1234.5, 39.110197, 1.5e-7, 1e300, __builtin_nan("")};
+	const int64_t ints[] = {0, 7, -1, 1234567, -2147483647 - 1, 65535};
+	for (size_t i = 0; i < 6; ++i) {
+		switch (code) {
+		case 0: s.v[i].c = "A\0%\n z"[i]; break;
+		case 2: s.v[i].i8 = static_cast<int8_t>(ints[i]); break;
+		case 3: s.v[i].u8 = static_cast<uint8_t>(ints[i]); break;
+		case 4: s.v[i].i16 = static_cast<int16_t>(ints[i]); break;
+		case 5: s.v[i].u16 = static_cast<uint16_t>(ints[i]); break;
+		case 6: s.v[i].i32 = static_cast<int32_t>(ints[i]); break;
+		case 7: s.v[i].u32 = static_cast<uint32_t>(ints[i]); break;
+		case 8: s.v[i].f = static_cast<float>(reals[i]); break;
+		default: s.v[i].d = reals[i]; break;
+		}
+	}
+	return s;
+}
+
+// What a stream holds from its start to where it stands.
+std::string held(FILE *f)
+{
+	long n = ftell(f);
+	std::string s(static_cast<size_t>(n), '\0');
+	rewind(f);
+	EXPECT_EQ(fread(s.data(), 1, s.size(), f), s.size());
+	rewind(f);
+	return s;
+}
+
+int entry(const char *form, valio::detail::front_op op, const char *label, void *value, char *buf,
+          size_t cap, FILE *in, FILE *out, double def, const char *unit)
+{
+	using namespace valio::detail;
+	front_call c{form, label, value, op, {}};
+	if (op == front_op::format)
+		c.format = {buf, cap};
+	else if (op == front_op::show)
+		c.show = {out};
+	else
+		c.ask = {in, out, def, unit};
+	return valio_front(&c);
+}
+
+void same_through_entry(const char (&spec)[64], FILE *fa, FILE *fb)
+{
+	using namespace valio::detail;
+	int8_t code = code_of(spec);
+	if (!names_type(code))
+		return;
+	SCOPED_TRACE(testing::Message() << '"' << spec << '"');
+	auto form = form_of(spec);
+	const bool text = code == 1;
+	if (show_refusal(spec, code) == refusal::none) {
+		some_values vs = values_of(code);
+		const char *texts[] = {"", "hello", "a, b\n", nullptr};
+		for (size_t i = 0; i < (text ? 4 : 6); ++i) {
+			void *p =
+			        text ? const_cast<char *>(texts[i]) : static_cast<void *>(&vs.v[i]);
+			for (size_t cap : {size_t{1}, size_t{6}, size_t{12}, size_t{700}}) {
+				char a[700], b[700];
+				memset(a, '#', sizeof a);
+				memset(b, '#', sizeof b);
+				EXPECT_EQ(entry(form.b, front_op::format, "n", p, a, cap, nullptr,
+				                nullptr, 0, nullptr),
+				          vfmt(b, cap, "n", p, spec));
+				EXPECT_EQ(memcmp(a, b, sizeof a), 0) << "cap " << cap;
+			}
+			EXPECT_EQ(entry(form.b, front_op::show, "n", p, nullptr, 0, nullptr, fa, 0,
+			                nullptr),
+			          vfpr(fb, "n", p, spec));
+			EXPECT_EQ(held(fa), held(fb));
+		}
+	}
+	if (ask_refusal(spec, code) != refusal::none)
+		return;
+	for (const char *line : {"", "12.5\n", "x\n"}) {
+		for (double def : {0.0, -3.75, 1e300}) {
+			some_values a{}, b{};
+			char ta[40] = "abc", tb[40] = "abc";
+			void *pa = text ? static_cast<void *>(ta) : &a.v[0];
+			void *pb = text ? static_cast<void *>(tb) : &b.v[0];
+			FILE *ia = input(line), *ib = input(line);
+			EXPECT_EQ(
+			        entry(form.b, front_op::ask, "Q", pa, nullptr, 0, ia, fa, def, "u"),
+			        vfin(ib, fb, "Q", pb, spec, def, "u"));
+			EXPECT_EQ(held(fa), held(fb));
+			EXPECT_EQ(memcmp(&a, &b, sizeof a), 0);
+			EXPECT_EQ(memcmp(ta, tb, sizeof ta), 0);
+			EXPECT_EQ(ftell(ia), ftell(ib));
+			fclose(ia);
+			fclose(ib);
+			if (text)
+				break;
+		}
+	}
+}
+
+TEST(FrontKit, EntryOverManySpecifications)
+{
+	lcg r{7};
+	FILE *fa = tmpfile(), *fb = tmpfile();
+	size_t shown = 0;
+	for (int k = 0; k < 3000; ++k) {
+		std::string s = some_spec(r);
+		char spec[64] = {};
+		if (s.size() >= sizeof spec)
+			continue;
+		memcpy(spec, s.data(), s.size());
+		int8_t code = valio::detail::code_of(spec);
+		shown += valio::detail::names_type(code) &&
+		         valio::detail::show_refusal(spec, code) == valio::detail::refusal::none;
+		same_through_entry(spec, fa, fb);
+	}
+	fclose(fa);
+	fclose(fb);
+	// The generator meets accepted specifications often enough.
+	EXPECT_GT(shown, 600u);
+}

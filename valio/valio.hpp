@@ -25,7 +25,10 @@
 // rules refuse ("%n", two directives, a width from an argument, "#" on an
 // integer, ...).  The error names the specification, its code, the type it
 // wants, the type given and why, as the template arguments of
-// valio::detail::refused.  A call is exactly the C call it stands for.
+// valio::detail::refused.  A call does exactly what the C call it stands
+// for does, byte for byte, with the same result; its specification's
+// directive, parsed while compiling, reaches the kit as a constant form
+// (detail/entry.h), so nothing of it is classified or parsed at run time.
 //
 // The front needs C++20; the CMake target valio::typed asks for it.
 #ifndef VALIO_HPP
@@ -71,9 +74,9 @@ template <spec S, typename T>
 	if constexpr (!detail::accepted<S, T, false>)
 		detail::refuse<S, T, false>();
 	else if constexpr (detail::fillable_string<T>)
-		detail::ask_string(stdin, stdout, prompt, value, S.s, def, unit);
+		detail::ask_string<S>(stdin, stdout, prompt, value, def, unit);
 	else
-		vin(prompt, &value, S.s, def, unit);
+		detail::ask_value<S>(stdin, stdout, prompt, &value, def, unit);
 }
 
 // vpr(name, &value, S)
@@ -81,7 +84,7 @@ template <spec S, typename T>
 [[gnu::always_inline]] inline void show(const char *name, const T &value)
 {
 	if constexpr (detail::accepted<S, T, true>)
-		vpr(name, detail::shown<T>(value).get(), S.s);
+		detail::show_value<S>(stdout, name, detail::shown<T>(value).get());
 	else
 		detail::refuse<S, T, true>();
 }
@@ -91,7 +94,7 @@ template <spec S, typename T>
 [[gnu::always_inline]] inline int format(char *buf, size_t cap, const char *name, const T &value)
 {
 	if constexpr (detail::accepted<S, T, true>) {
-		return vfmt(buf, cap, name, detail::shown<T>(value).get(), S.s);
+		return detail::format_value<S>(buf, cap, name, detail::shown<T>(value).get());
 	} else {
 		detail::refuse<S, T, true>();
 		return -1;
@@ -103,7 +106,7 @@ template <spec S, typename T>
 [[gnu::always_inline]] inline int fshow(FILE *out, const char *name, const T &value)
 {
 	if constexpr (detail::accepted<S, T, true>) {
-		return vfpr(out, name, detail::shown<T>(value).get(), S.s);
+		return detail::show_value<S>(out, name, detail::shown<T>(value).get());
 	} else {
 		detail::refuse<S, T, true>();
 		return -1;
@@ -119,9 +122,9 @@ template <spec S, typename T>
 		detail::refuse<S, T, false>();
 		return -2;
 	} else if constexpr (detail::fillable_string<T>) {
-		return detail::ask_string(in, out, prompt, value, S.s, def, unit);
+		return detail::ask_string<S>(in, out, prompt, value, def, unit);
 	} else {
-		return vfin(in, out, prompt, &value, S.s, def, unit);
+		return detail::ask_value<S>(in, out, prompt, &value, def, unit);
 	}
 }
 

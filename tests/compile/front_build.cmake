@@ -2,7 +2,7 @@
 #
 #   cmake -DCXX=compiler -DINCLUDE=dir -DSOURCE=file -DMODE=accept|refuse|old -P front_build.cmake
 #   cmake -DCXX=compiler -DINCLUDE=dir -DSOURCE=file -DOBJDUMP=objdump -DNM=nm -DWORK=dir
-#         -DMODE=same -P front_build.cmake
+#         -DMODE=entry -P front_build.cmake
 #
 # accept: the source compiles without a warning, with and without
 #         -fno-delete-null-pointer-checks.
@@ -14,17 +14,16 @@
 #         valio::detail::why: g++ the text, clang its characters one by one.
 # old:    the source compiled as C++17 stops with exactly one error, which
 #         names C++20 and the valio::typed target.
-# same:   the source compiled as it is and with FRONT defined gives the same
-#         instructions at -O2, with and without exceptions.  Checked on x86-64:
-#         - g++ 12: the two object files disassemble alike.
-#         - clang 14: the objects differ in one way only.  Clang 14 does not
-#           mark a template parameter object (the front's specification text)
-#           as local to the program, so its address is loaded from the GOT
-#           (mov) where the C call's string literal is addressed directly
-#           (lea).  The linker rewrites that load into the same lea, so under
-#           clang the code of the linked programs is compared instead, with the
-#           data's addresses (which differ) left out.  The kit's routines are
-#           empty stand-ins there, made from the object's undefined names.
+# entry:  the source's function calls() of front calls, compiled at -O2 with
+#         and without exceptions, holds nothing of the specifications that
+#         could read them at run time (checked on x86-64):
+#         - its object needs no name but the kit's entry valio_front and the
+#           C library's streams: no C call of the kit, which would classify
+#           and parse a specification's text;
+#         - calls() calls valio_front once for each front call of the source,
+#           and nothing else, and jumps nowhere, so no loop runs over a text;
+#         - the form of each specification of the source is an object of its
+#           own in read-only data, built while compiling.
 cmake_minimum_required(VERSION 3.25)
 
 set(flags -std=c++20 -Wall -Wextra -Wpedantic -Werror -I${INCLUDE})
@@ -34,58 +33,6 @@ if(version MATCHES "clang")
 else()
 	set(kind gcc)
 endif()
-
-# The disassembly of an object or a program (by GNU or LLVM objdump).
-function(code_of file out)
-	execute_process(COMMAND ${OBJDUMP} -d --no-show-raw-insn ${file}
-		RESULT_VARIABLE rc OUTPUT_VARIABLE dis ERROR_VARIABLE err)
-	if(NOT rc EQUAL 0)
-		message(FATAL_ERROR "objdump failed:\n${err}")
-	endif()
-	# Drop the header that names the file.
-	string(FIND "${dis}" "Disassembly of section" at)
-	if(at EQUAL -1)
-		message(FATAL_ERROR "objdump shows no code in ${file}:\n${dis}")
-	endif()
-	string(SUBSTRING "${dis}" ${at} -1 dis)
-	set(${out} "${dis}" PARENT_SCOPE)
-endfunction()
-
-# The code of calls() in a program linked from the object, a main that calls
-# it and empty stand-ins for the object's undefined names; without the
-# addresses, which move with the data and the code around it.
-function(link_calls obj eh out)
-	execute_process(COMMAND ${NM} -u ${obj} RESULT_VARIABLE rc OUTPUT_VARIABLE undefined
-		ERROR_VARIABLE err)
-	if(NOT rc EQUAL 0)
-		message(FATAL_ERROR "nm failed:\n${err}")
-	endif()
-	string(REGEX MATCHALL "U [A-Za-z_][A-Za-z0-9_]*" undefined "${undefined}")
-	set(stubs "void calls();\nint main()\n{\n\tcalls();\n}\n")
-	foreach(name IN LISTS undefined)
-		string(REPLACE "U " "" name "${name}")
-		string(APPEND stubs "extern \"C\" void ${name}() {}\n")
-	endforeach()
-	file(WRITE ${obj}.main.cpp "${stubs}")
-	execute_process(COMMAND ${CXX} ${flags} -O2 ${eh} ${obj} ${obj}.main.cpp -o ${obj}.prog
-		RESULT_VARIABLE rc ERROR_VARIABLE err)
-	if(NOT rc EQUAL 0)
-		message(FATAL_ERROR "${obj} does not link:\n${err}")
-	endif()
-	code_of(${obj}.prog dis)
-	# Only calls() itself, from its label to the next blank line.
-	string(REGEX MATCH "<_Z5callsv>:\n[^\n]*(\n[^\n]+)*" dis "${dis}")
-	if(NOT dis MATCHES "\n.*\n.*\n")
-		message(FATAL_ERROR "no code of calls() in ${obj}.prog")
-	endif()
-	# Each instruction without its address, data addresses without their
-	# offset from the instruction, targets by their name alone.
-	string(REGEX REPLACE "\n *[0-9a-f]+:[ \t]*" "\n" dis "${dis}")
-	string(REGEX REPLACE "-?(0x[0-9a-f]+|[0-9]+)\\(%rip\\)" "(%rip)" dis "${dis}")
-	string(REGEX REPLACE "[ \t]*#[^\n]*" "" dis "${dis}")
-	string(REGEX REPLACE "(0x)?[0-9a-f]+ <" "<" dis "${dis}")
-	set(${out} "${dis}" PARENT_SCOPE)
-endfunction()
 
 if(MODE STREQUAL "old")
 	execute_process(COMMAND ${CXX} -std=c++17 -Wall -Wextra -Wpedantic -I${INCLUDE} -fsyntax-only
@@ -100,31 +47,78 @@ if(MODE STREQUAL "old")
 	return()
 endif()
 
-if(MODE STREQUAL "same")
+if(MODE STREQUAL "entry")
 	file(MAKE_DIRECTORY ${WORK})
+	# The calls of the source and their distinct specifications.
+	file(STRINGS ${SOURCE} lines REGEX "^\tvalio::[a-z]+<\"")
+	list(LENGTH lines calls)
+	set(specs)
+	foreach(line IN LISTS lines)
+		string(REGEX MATCH "<\"[^\"]*\">" spec "${line}")
+		list(APPEND specs "${spec}")
+	endforeach()
+	list(REMOVE_DUPLICATES specs)
+	list(LENGTH specs forms)
+	if(calls LESS 1)
+		message(FATAL_ERROR "${SOURCE} holds no front call")
+	endif()
 	# With exceptions, as most callers build, and without, as divplate does.
 	foreach(eh -fexceptions -fno-exceptions)
-		foreach(variant c front)
-			set(defs)
-			if(variant STREQUAL "front")
-				set(defs -DFRONT)
+		set(obj ${WORK}/front${eh}.o)
+		execute_process(COMMAND ${CXX} ${flags} -O2 ${eh} -c ${SOURCE} -o ${obj}
+			RESULT_VARIABLE rc ERROR_VARIABLE err)
+		if(NOT rc EQUAL 0)
+			message(FATAL_ERROR "${SOURCE} ${eh} does not compile:\n${err}")
+		endif()
+		execute_process(COMMAND ${NM} -u ${obj} RESULT_VARIABLE rc OUTPUT_VARIABLE undefined
+			ERROR_VARIABLE err)
+		if(NOT rc EQUAL 0)
+			message(FATAL_ERROR "nm failed:\n${err}")
+		endif()
+		string(REGEX MATCHALL "U [A-Za-z_][A-Za-z0-9_]*" undefined "${undefined}")
+		list(TRANSFORM undefined REPLACE "^U " "")
+		list(SORT undefined)
+		if(NOT undefined STREQUAL "stderr;stdin;stdout;valio_front")
+			message(FATAL_ERROR "${eh}: the front's calls need ${undefined}, "
+				"where only valio_front and the streams are wanted")
+		endif()
+		# calls() alone, from its label to the next blank line, with the
+		# relocations that name each call's target.
+		execute_process(COMMAND ${OBJDUMP} -dr --no-show-raw-insn ${obj}
+			RESULT_VARIABLE rc OUTPUT_VARIABLE dis ERROR_VARIABLE err)
+		if(NOT rc EQUAL 0)
+			message(FATAL_ERROR "objdump failed:\n${err}")
+		endif()
+		string(REGEX MATCH "<_Z5callsv>:\n[^\n]*(\n[^\n]+)*" code "${dis}")
+		if(NOT code MATCHES "\n.*\n.*\n")
+			message(FATAL_ERROR "no code of calls() in ${obj}:\n${dis}")
+		endif()
+		string(REGEX MATCHALL "\tcallq?[ \t]" called "${code}")
+		list(LENGTH called n)
+		string(REGEX MATCHALL "R_X86_64_PLT32[ \t]+valio_front-0x4" entries "${code}")
+		list(LENGTH entries k)
+		if(NOT n EQUAL calls OR NOT k EQUAL calls)
+			message(FATAL_ERROR "${eh}: ${calls} front calls must make ${calls} calls of "
+				"valio_front and no other, not ${n} calls, ${k} of them of valio_front:\n${code}")
+		endif()
+		if(code MATCHES "\tj[a-z]*[ \t]")
+			message(FATAL_ERROR "${eh}: calls() jumps, where it must run straight:\n${code}")
+		endif()
+		# The forms: objects of valio::detail::form_for in read-only data.
+		execute_process(COMMAND ${OBJDUMP} -t ${obj} RESULT_VARIABLE rc OUTPUT_VARIABLE symbols
+			ERROR_VARIABLE err)
+		string(REGEX MATCHALL "[^\n]*_ZN5valio6detail8form_for[^\n]*" held "${symbols}")
+		set(in_data)
+		foreach(line IN LISTS held)
+			if(line MATCHES " O \\.rodata[^ \t]*[ \t]")
+				list(APPEND in_data "${line}")
 			endif()
-			set(obj ${WORK}/${variant}${eh}.o)
-			execute_process(COMMAND ${CXX} ${flags} -O2 ${eh} ${defs} -c ${SOURCE} -o ${obj}
-				RESULT_VARIABLE rc ERROR_VARIABLE err)
-			if(NOT rc EQUAL 0)
-				message(FATAL_ERROR "${variant} ${eh} does not compile:\n${err}")
-			endif()
-			if(kind STREQUAL "clang")
-				link_calls(${obj} ${eh} code)
-			else()
-				code_of(${obj} code)
-			endif()
-			set(${variant} "${code}")
 		endforeach()
-		if(NOT c STREQUAL front)
-			message(FATAL_ERROR "the front adds instructions (${kind}, ${eh}).\n"
-				"C interface:\n${c}\nfront:\n${front}")
+		list(LENGTH held h)
+		list(LENGTH in_data r)
+		if(NOT h EQUAL forms OR NOT r EQUAL forms)
+			message(FATAL_ERROR "${eh}: ${forms} specifications must have ${forms} forms in "
+				"read-only data, not ${h} forms, ${r} of them read-only:\n${symbols}")
 		endif()
 	endforeach()
 	return()

@@ -7,8 +7,11 @@
 // code's type, and whether the kit would refuse the specification whatever
 // the value (read_directive, and the room that a value's text needs).  A
 // call the kit would refuse stops the build with one error that names the
-// specification, its code, the type it wants, the type given and why.
-// Texts of any kind reach the kit as the C strings it reads.
+// specification, its code, the type it wants, the type given and why.  A
+// call the kit carries out hands it the directive so parsed, as a form
+// (detail/entry.h), and nothing of the specification is classified or
+// parsed when the program runs.  Texts of any kind reach the kit as the C
+// strings it reads.
 #ifndef VALIO_DETAIL_FRONT_H
 #define VALIO_DETAIL_FRONT_H
 
@@ -23,6 +26,7 @@
 #include "../valio.h"
 #include "codes.h"
 #include "directive.h"
+#include "entry.h"
 
 namespace valio::detail {
 
@@ -252,19 +256,60 @@ template <char_view T> struct shown<T> {
 	[[gnu::always_inline]] const void *get() const noexcept { return s; }
 };
 
+// The specification's form (detail/entry.h), built while the program
+// compiles from a copy in the evaluation's own frame (see classify), and
+// held in place in the program, one for each specification.
+template <auto S> consteval form<sizeof S.s> compile() noexcept
+{
+	char s[sizeof S.s] = {};
+	for (size_t i = 0; i < sizeof s; ++i)
+		s[i] = S.s[i];
+	return form_of(s);
+}
+template <auto S> inline constexpr form<sizeof S.s> form_for = compile<S>();
+
+// The calls of the kit's entry: vfmt(), vfpr() and vfin() of the
+// specification S, given as its form.  Only a question writes the value.
+template <auto S>
+[[gnu::always_inline]] inline int format_value(char *buf, size_t cap, const char *name,
+                                               const void *value)
+{
+	// buf set apart: clang-tidy 14 takes a pointer that only initializes a
+	// member for one that could point to const.
+	front_call c{form_for<S>.b, name, const_cast<void *>(value), front_op::format, {}};
+	c.format.buf = buf;
+	c.format.cap = cap;
+	return valio_front(&c);
+}
+
+template <auto S>
+[[gnu::always_inline]] inline int show_value(FILE *out, const char *name, const void *value)
+{
+	front_call c{
+	        form_for<S>.b, name, const_cast<void *>(value), front_op::show, {.show = {out}}};
+	return valio_front(&c);
+}
+
+template <auto S>
+[[gnu::always_inline]] inline int ask_value(FILE *in, FILE *out, const char *prompt, void *value,
+                                            double def, const char *unit)
+{
+	front_call c{form_for<S>.b, prompt, value, front_op::ask, {.ask = {in, out, def, unit}}};
+	return valio_front(&c);
+}
+
 // vfin() into a string: its current text is the default, and a line of at
 // most 39 characters replaces it, as in a char[40].  A text of 39
 // characters or more already has room for any line and its terminator, so
 // the kit reads into it in place: shown whole as the default, and kept
 // whole when the line gives no text.  A shorter one goes through a
 // char[40].
-template <fillable_string T>
-int ask_string(FILE *in, FILE *out, const char *prompt, T &s, const char *spec, double def,
-               const char *unit)
+template <auto S, fillable_string T>
+int ask_string(FILE *in, FILE *out, const char *prompt, T &s, double def, const char *unit)
 {
 	size_t n = s.size();
 	if (n >= LINE_CAP - 1) {
-		int r = vfin(in, out, prompt, s.data(), spec, def, unit);
+		int r = ask_value<S>(in, out, prompt, s.data(), def, unit);
 		if (r == 1)
 			s.resize(__builtin_strlen(s.data()));
 		return r;
@@ -272,7 +317,7 @@ int ask_string(FILE *in, FILE *out, const char *prompt, T &s, const char *spec, 
 	char line[LINE_CAP];
 	__builtin_memcpy(line, s.data(), n);
 	line[n] = 0;
-	int r = vfin(in, out, prompt, line, spec, def, unit);
+	int r = ask_value<S>(in, out, prompt, line, def, unit);
 	if (r == 1)
 		s.assign(line, __builtin_strlen(line));
 	return r;

@@ -137,10 +137,19 @@ float to_float(double x);
 // -1 when the specification cannot be shown or the text does not fit cap
 // whole.
 int text_of(char *buf, size_t cap, const void *value, const char *spec, int8_t code);
+// text_of() under the directive d of spec, parsed before: by the typed
+// front, while the program compiled.
+int text_under(char *buf, size_t cap, const void *value, const char *spec, int8_t code,
+               const directive &d);
 // The value as vpr() writes it after the name: text_of(), capped at
 // TEXT_MAX, then the line end the specification asks for; -1 as text_of().
 // buf holds cap bytes, at least one.
 int line_of(char *buf, size_t cap, const void *value, const char *spec, int8_t code);
+// line_of() under the directive d of spec, parsed before (text_under),
+// into a buffer of cap > 0 characters; newline tells whether spec holds a
+// "\n".
+int line_under(char *buf, size_t cap, const void *value, const char *spec, int8_t code,
+               const directive &d, bool newline);
 // An integer as printf's d, i or u under the directive's flags, width and
 // precision, with its type's thousands separators.
 void put_integer(text_buffer &b, const directive &d, const held_value &v);
@@ -346,7 +355,15 @@ size_t read_line(FILE *in, char *buf, size_t cap, line_state *state = nullptr);
 // ---- Output (output/) ---------------------------------------------------
 // The buffer that collects a text (output/buffer.h) and the stream writer
 // of vfpr() and vfin() (output/stream.h) are headers of their own; the
-// public routines are those of valio.h.
+// public routines are those of valio.h, and the typed front's entry
+// valio_front() (detail/entry.h).  Each public call has one body, which
+// takes its specification as text or as the front's form
+// (output/source.h); the front's calls of the three bodies:
+struct form_source;
+int front_format(const form_source &s, char *buf, size_t cap, const char *name, const void *value);
+int front_show(const form_source &s, FILE *out, const char *name, const void *value);
+int front_ask(const form_source &s, FILE *in, FILE *out, const char *prompt, void *value,
+              double def, const char *unit);
 
 } // namespace valio
 

@@ -2,6 +2,7 @@
 #include <string.h>
 
 #include "internal/kit.h"
+#include "output/source.h"
 #include "output/stream.h"
 #include "valio.h"
 
@@ -19,10 +20,10 @@ using question = gathered_out<QUESTION_CAP>;
 
 // The refusal: what is gathered of the question, "cf ERROR" when the
 // specification names no type, and the error line.
-int refuse(question &q, FILE *out, const char *spec)
+template <typename Source> int refuse(question &q, FILE *out, const Source &spec)
 {
 	q.send();
-	report_code(out, spec);
+	spec.report(out);
 	fputs("VIN ERROR\n", out);
 	return VALIO_REFUSED;
 }
@@ -36,22 +37,19 @@ size_t answer(question &q, FILE *in, FILE *out, char *line, line_state *state)
 	return read_line(in, line, LINE_CAP, state);
 }
 
-} // namespace
-} // namespace valio
-
 // The result for a read that gave no value, the default being stored:
 // VALIO_END when input ended before any character; VALIO_INVALID for a
 // line too long, or one that holds more than blanks (only a number's line
 // can: a character's or a text's line that is not empty is its value);
 // VALIO_EMPTY for an empty line, which asks to keep the default.
-static int no_value(valio::line_state state, const char *line, size_t n)
+int no_value(line_state state, const char *line, size_t n)
 {
-	if (state == valio::line_state::ended)
+	if (state == line_state::ended)
 		return VALIO_END;
-	if (state == valio::line_state::too_long)
+	if (state == line_state::too_long)
 		return VALIO_INVALID;
 	for (size_t i = 0; i < n; ++i)
-		if (!valio::is_blank(line[i]))
+		if (!is_blank(line[i]))
 			return VALIO_INVALID;
 	return VALIO_EMPTY;
 }
@@ -61,20 +59,20 @@ static int no_value(valio::line_state state, const char *line, size_t n)
 // value; it was empty, held no value of the type, or input ended, and the
 // default was stored; or the call was refused with the error line, and
 // nothing was read or stored.
-int vfin(FILE *in, FILE *out, const char *prompt, void *value, const char *spec, double def,
-         const char *unit)
+template <typename Source>
+int ask(FILE *in, FILE *out, const char *prompt, void *value, const Source &spec, double def,
+        const char *unit)
 {
-	using namespace valio;
 	if (!in || !out)
 		return VALIO_REFUSED;
 	question q(out);
 	q.puts(prompt ? prompt : "");
 	q.put(" [", 2);
-	int8_t code = code_of(spec);
+	int8_t code = spec.code();
 	if (!unit)
 		unit = "";
 	const code_row *row = row_of(code);
-	if (!row || !value || too_long(spec) || too_long(unit))
+	if (!row || !value || spec.overlong() || too_long(unit))
 		return refuse(q, out, spec);
 	char line[LINE_CAP];
 	line_state state = line_state::line;
@@ -90,7 +88,7 @@ int vfin(FILE *in, FILE *out, const char *prompt, void *value, const char *spec,
 
 	value_slot tmp;
 	default_value(&tmp, code, def);
-	int len = line_of(q.room(TEXT_MAX + 1), TEXT_MAX + 1, &tmp, spec, code);
+	int len = spec.line(q.room(TEXT_MAX + 1), TEXT_MAX + 1, &tmp, code);
 	if (len < 0)
 		return refuse(q, out, spec);
 	q.add(static_cast<size_t>(len));
@@ -103,6 +101,22 @@ int vfin(FILE *in, FILE *out, const char *prompt, void *value, const char *spec,
 		return VALIO_READ;
 	default_value(value, code, def);
 	return no_value(state, line, n);
+}
+
+} // namespace
+
+int front_ask(const form_source &s, FILE *in, FILE *out, const char *prompt, void *value,
+              double def, const char *unit)
+{
+	return ask(in, out, prompt, value, s, def, unit);
+}
+
+} // namespace valio
+
+int vfin(FILE *in, FILE *out, const char *prompt, void *value, const char *spec, double def,
+         const char *unit)
+{
+	return valio::ask(in, out, prompt, value, valio::text_source{spec}, def, unit);
 }
 
 // vfin() for a variable of a known type and size (the VIN macro passes

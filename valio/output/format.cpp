@@ -1,15 +1,16 @@
 #include "internal/kit.h"
-#include "text/quick.h"
+#include "output/source.h"
 #include "valio.h"
 
+namespace valio {
 namespace {
 
 // vfmt() with a name: the name and " = ", then the line after them as
 // vfmt() writes it without one, in the room that is left.
+template <typename Source>
 [[gnu::noinline]] int named_line(char *buf, size_t cap, const char *name, const void *value,
-                                 const char *spec)
+                                 const Source &spec)
 {
-	using namespace valio;
 	text_buffer b(buf, cap);
 	b.puts(name);
 	b.put(" = ", 3);
@@ -18,7 +19,7 @@ namespace {
 		return -1;
 	}
 	int8_t code;
-	int len = quick_line(buf + b.n, cap - b.n, value, spec, &code);
+	int len = spec.classify_line(buf + b.n, cap - b.n, value, &code);
 	if (len < 0 || b.n + static_cast<size_t>(len) > static_cast<size_t>(INT32_MAX)) {
 		buf[0] = 0;
 		return -1;
@@ -26,22 +27,36 @@ namespace {
 	return static_cast<int>(b.n + static_cast<size_t>(len));
 }
 
-} // namespace
-
 // The bytes vpr() would write, into buf: the name and " = " (nothing for an
 // empty name), the value, the line end.  The line is written in place after
 // the name: it gets at most TEXT_MAX characters and its terminator, as in
 // vpr's buffer, or less where buf has less room, which refuses exactly what
 // does not fit buf whole.  Classified without cf(), so that nothing reaches
 // any stream.  Every way that refuses leaves buf empty.
-int vfmt(char *buf, size_t cap, const char *name, const void *value, const char *spec)
+template <typename Source>
+[[gnu::always_inline]] inline int format(char *buf, size_t cap, const char *name, const void *value,
+                                         const Source &spec)
 {
 	if (!buf || cap == 0)
 		return -1;
 	if (name && *name)
 		return named_line(buf, cap, name, value, spec);
-	// quick_line() gives the text TEXT_MAX characters at most itself, so
-	// that a larger buffer is the same as vpr's.
+	// The line's text gets TEXT_MAX characters at most whatever the room,
+	// so that a larger buffer is the same as vpr's.
 	int8_t code;
-	return valio::quick_line(buf, cap, value, spec, &code);
+	return spec.classify_line(buf, cap, value, &code);
+}
+
+} // namespace
+
+int front_format(const form_source &s, char *buf, size_t cap, const char *name, const void *value)
+{
+	return format(buf, cap, name, value, s);
+}
+
+} // namespace valio
+
+int vfmt(char *buf, size_t cap, const char *name, const void *value, const char *spec)
+{
+	return valio::format(buf, cap, name, value, valio::text_source{spec});
 }

@@ -2,20 +2,24 @@
 #include <stdio.h>
 
 #include "internal/kit.h"
+#include "output/source.h"
 #include "output/stream.h"
-#include "text/quick.h"
 #include "valio.h"
+
+namespace valio {
+namespace {
 
 // vpr() on a given stream, with the count of bytes written, or -1 after the
 // error line or when a write failed (the stream's error indicator is set).
-int vfpr(FILE *out, const char *name, const void *value, const char *spec)
+template <typename Source>
+[[gnu::always_inline]] inline int print(FILE *out, const char *name, const void *value,
+                                        const Source &spec)
 {
-	using namespace valio;
 	if (!out)
 		return -1;
 	char text[TEXT_MAX + 1];
 	int8_t code;
-	int len = quick_line(text, sizeof text, value, spec, &code);
+	int len = spec.classify_line(text, sizeof text, value, &code);
 	// As cf() reports it, before anything else is written.
 	report(out, code);
 	if (len < 0) {
@@ -31,6 +35,20 @@ int vfpr(FILE *out, const char *name, const void *value, const char *spec)
 	if (o.bad || ferror(out) || o.n > static_cast<size_t>(INT32_MAX))
 		return -1;
 	return static_cast<int>(o.n);
+}
+
+} // namespace
+
+int front_show(const form_source &s, FILE *out, const char *name, const void *value)
+{
+	return print(out, name, value, s);
+}
+
+} // namespace valio
+
+int vfpr(FILE *out, const char *name, const void *value, const char *spec)
+{
+	return valio::print(out, name, value, valio::text_source{spec});
 }
 
 // vfpr() for a variable of a known type and size (the VPR macro passes

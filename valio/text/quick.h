@@ -95,43 +95,50 @@ constexpr code_set code_table() noexcept
 
 inline constexpr code_set codes_by_bits = code_table();
 
-// The short way of a real (the code's kind), the specification's letter
-// bits and its length n found: apart from the integer's short way, so that
-// the integer's takes no more registers than it needs.
-[[gnu::noinline]] inline int quick_real(char *buf, size_t cap, const void *value, const char *spec,
-                                        int8_t c, unsigned bits, size_t n)
+// The short way of a real (code c) with the fewest decimals under the
+// letter conv, the k characters at tail after it, and a line end where
+// newline asks for one ("\n" before the letter, which the text does not
+// hold): apart from the integer's short way, so that the integer's takes no
+// more registers than it needs.
+[[gnu::noinline]] inline int short_fewest(char *buf, size_t cap, const void *value, int8_t c,
+                                          char conv, const char *tail, size_t k, bool newline)
 {
-	size_t lim = cap < TEXT_MAX ? cap : TEXT_MAX;
-	// The fewest decimals, the letter the first real one; what stands
-	// before it is not written.
 	directive d{};
-	const char *s = spec;
-	while (!(scan_bits.bit[static_cast<unsigned char>(*s)] & bit_real))
-		++s;
-	d.conv = *s;
-	d.post = static_cast<size_t>(s + 1 - spec);
+	d.conv = conv;
 	d.fewest = true;
 	held_value v = load_value(value, c);
-	text_buffer b(buf, lim);
+	text_buffer b(buf, cap < TEXT_MAX ? cap : TEXT_MAX);
 	put_fewest(b, d, v);
-	size_t tail = n - d.post;
-	b.put(spec + d.post, tail);
+	b.put(tail, k);
 	if (!b.ok()) {
 		buf[0] = 0;
 		return -1;
 	}
-	// A "\n" before the letter is not in the text: the line end is
-	// added, as line_of() adds it.
-	size_t k = b.n;
-	if ((bits & bit_newline) && !contains(spec + d.post, tail, '\n')) {
-		if (k + 1 >= cap) {
+	size_t n = b.n;
+	if (newline) {
+		if (n + 1 >= cap) {
 			buf[0] = 0;
 			return -1;
 		}
-		buf[k++] = '\n';
-		buf[k] = 0;
+		buf[n++] = '\n';
+		buf[n] = 0;
 	}
-	return static_cast<int>(k);
+	return static_cast<int>(n);
+}
+
+// The short way of a real, the specification's letter bits and its length
+// n found: the letter is its first real one, and what stands before it is
+// not written.
+[[gnu::always_inline]] inline int quick_real(char *buf, size_t cap, const void *value,
+                                             const char *spec, int8_t c, unsigned bits, size_t n)
+{
+	const char *s = spec;
+	while (!(scan_bits.bit[static_cast<unsigned char>(*s)] & bit_real))
+		++s;
+	auto post = static_cast<size_t>(s + 1 - spec);
+	size_t tail = n - post;
+	return short_fewest(buf, cap, value, c, *s, spec + post, tail,
+	                    (bits & bit_newline) && !contains(spec + post, tail, '\n'));
 }
 
 // The short way of an integer of the code C, the row's facts known while
@@ -196,6 +203,28 @@ template <type_code C>
 		return line_of(buf, cap, value, spec, c);
 }
 
+// The way of the code c, its row's facts known while compiling: the one
+// place where a code found at run time picks its short way.
+[[gnu::always_inline]] inline int quick_way(char *buf, size_t cap, const void *value,
+                                            const char *spec, int8_t c, const char *s, size_t n,
+                                            unsigned bits, unsigned first)
+{
+	using t = type_code;
+	switch (static_cast<t>(c)) {
+	case t::chr: return quick_code<t::chr>(buf, cap, value, spec, s, n, bits, first);
+	case t::text: return quick_code<t::text>(buf, cap, value, spec, s, n, bits, first);
+	case t::i8: return quick_code<t::i8>(buf, cap, value, spec, s, n, bits, first);
+	case t::u8: return quick_code<t::u8>(buf, cap, value, spec, s, n, bits, first);
+	case t::i16: return quick_code<t::i16>(buf, cap, value, spec, s, n, bits, first);
+	case t::u16: return quick_code<t::u16>(buf, cap, value, spec, s, n, bits, first);
+	case t::i32: return quick_code<t::i32>(buf, cap, value, spec, s, n, bits, first);
+	case t::u32: return quick_code<t::u32>(buf, cap, value, spec, s, n, bits, first);
+	case t::f32: return quick_code<t::f32>(buf, cap, value, spec, s, n, bits, first);
+	case t::f64: return quick_code<t::f64>(buf, cap, value, spec, s, n, bits, first);
+	}
+	return line_of(buf, cap, value, spec, c);
+}
+
 // line_of() of the value under spec, its code found on the way and left in
 // *code: the length, or -1 when the value cannot be shown or does not fit.
 [[gnu::always_inline]] inline int quick_line(char *buf, size_t cap, const void *value,
@@ -224,21 +253,18 @@ template <type_code C>
 	*code = c;
 	if ((bits & bit_percent) || n > SPEC_MAX || !value || !buf || cap == 0)
 		return line_of(buf, cap, value, spec, c);
-	// Each code's way, its row's facts known while compiling.
-	using t = type_code;
-	switch (static_cast<t>(c)) {
-	case t::chr: return quick_code<t::chr>(buf, cap, value, spec, s, n, bits, first);
-	case t::text: return quick_code<t::text>(buf, cap, value, spec, s, n, bits, first);
-	case t::i8: return quick_code<t::i8>(buf, cap, value, spec, s, n, bits, first);
-	case t::u8: return quick_code<t::u8>(buf, cap, value, spec, s, n, bits, first);
-	case t::i16: return quick_code<t::i16>(buf, cap, value, spec, s, n, bits, first);
-	case t::u16: return quick_code<t::u16>(buf, cap, value, spec, s, n, bits, first);
-	case t::i32: return quick_code<t::i32>(buf, cap, value, spec, s, n, bits, first);
-	case t::u32: return quick_code<t::u32>(buf, cap, value, spec, s, n, bits, first);
-	case t::f32: return quick_code<t::f32>(buf, cap, value, spec, s, n, bits, first);
-	case t::f64: return quick_code<t::f64>(buf, cap, value, spec, s, n, bits, first);
-	}
-	return line_of(buf, cap, value, spec, c);
+	return quick_way(buf, cap, value, spec, c, s, n, bits, first);
+}
+
+// The short way of an integer whose specification's code c, the place post
+// after its conversion letter and its length n are known already (the
+// typed front's form): what quick_line() writes for the same text.
+[[gnu::always_inline]] inline int short_integer(char *buf, size_t cap, const void *value, int8_t c,
+                                                const char *spec, size_t post, size_t n)
+{
+	// The form holds only integers that start with their letter: its
+	// bits pass quick_integer()'s test.
+	return quick_way(buf, cap, value, spec, c, spec + post - 1, n, 0, conversion_bits.bits[c]);
 }
 
 } // namespace valio

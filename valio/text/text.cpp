@@ -21,7 +21,8 @@ static bool exponent_fits(const directive &d, double v)
 // way, so it is not written; where its length is not certain without its
 // digits, it is planned first, and refused when too long for the value
 // text.  Grouped as it is written into b.
-static void directed(text_buffer &b, const directive &d, const held_value &v)
+[[gnu::always_inline]] static inline void directed(text_buffer &b, const directive &d,
+                                                   const held_value &v)
 {
 	bool single = v.row->size == 4;
 	if (exponent_fits(d, v.r)) {
@@ -98,10 +99,11 @@ void put_fewest(text_buffer &b, const directive &d, const held_value &v)
 // a C string does, so a character 0 ends it.  Returns the length, or -1
 // when the specification cannot be shown safely or the text would not fit
 // whole.
-int text_of(char *buf, size_t cap, const void *value, const char *spec, int8_t code)
+[[gnu::always_inline]] static inline int write_text(char *buf, size_t cap, const void *value,
+                                                    const char *spec, int8_t code,
+                                                    const directive &d)
 {
-	directive d;
-	if (!value || !spec || !parse_directive(spec, code, &d))
+	if (!value)
 		return -1;
 	text_buffer b(buf, cap);
 	put_literal(b, spec, d.pre);
@@ -126,6 +128,22 @@ int text_of(char *buf, size_t cap, const void *value, const char *spec, int8_t c
 	}
 	put_literal(b, spec + d.post, bounded_length(spec + d.post, SPEC_MAX));
 	return b.ok() ? static_cast<int>(b.n) : -1;
+}
+
+int text_of(char *buf, size_t cap, const void *value, const char *spec, int8_t code)
+{
+	directive d;
+	if (!spec || !parse_directive(spec, code, &d))
+		return -1;
+	return write_text(buf, cap, value, spec, code, d);
+}
+
+// text_of() under the directive of spec, parsed before: while the program
+// compiled, for the typed front.
+int text_under(char *buf, size_t cap, const void *value, const char *spec, int8_t code,
+               const directive &d)
+{
+	return write_text(buf, cap, value, spec, code, d);
 }
 
 } // namespace valio

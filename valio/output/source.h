@@ -1,0 +1,82 @@
+// Where a public call's specification comes from: its text, classified and
+// parsed at every call (vfmt, vfpr, vfin), or the typed front's form, whose
+// directive was parsed while the program compiled (valio_front).  The body
+// of each call is one template over the two, so that both write the same
+// bytes, store the same values and give the same results; either source
+// gives the code, the value's line and the refusals that depend on the
+// specification.
+#ifndef VALIO_OUTPUT_SOURCE_H
+#define VALIO_OUTPUT_SOURCE_H
+
+#include <stdio.h>
+
+#include "detail/entry.h"
+#include "internal/kit.h"
+#include "text/quick.h"
+
+namespace valio {
+
+struct text_source {
+	const char *spec;
+
+	int8_t code() const { return code_of(spec); }
+	// More than SPEC_MAX characters.
+	bool overlong() const { return too_long(spec); }
+	// The line "cf ERROR" on out when the specification names no type.
+	void report(FILE *out) const { report_code(out, spec); }
+	// The value's line (line_of) for the code.
+	int line(char *buf, size_t cap, const void *value, int8_t code) const
+	{
+		return line_of(buf, cap, value, spec, code);
+	}
+	// The same, the code found on the way and left in *code.
+	[[gnu::always_inline]] int classify_line(char *buf, size_t cap, const void *value,
+	                                         int8_t *code) const
+	{
+		return quick_line(buf, cap, value, spec, code);
+	}
+};
+
+// A form names a type, has at most SPEC_MAX characters and a directive
+// that the rules accept: the front hands over no other, and a buffer of
+// one character at least.  Its way is the one quick_line() takes for the
+// same text, so that the two write the same bytes, into the whole buffer
+// too; a short way is that of a number, whose variable is never null.
+struct form_source {
+	const char *form;
+	const char *spec;
+	int8_t c;
+
+	explicit form_source(const char *f)
+	    : form(f), spec(f + form_head), c(static_cast<int8_t>(f[form_code]))
+	{
+	}
+
+	int8_t code() const { return c; }
+	static bool overlong() { return false; }
+	void report(FILE *out) const { valio::report(out, c); }
+	int line(char *buf, size_t cap, const void *value, int8_t code) const
+	{
+		directive d;
+		read_form(form, d);
+		return line_under(buf, cap, value, spec, code, d,
+		                  form_at(form, form_flags) & form_newline);
+	}
+	[[gnu::always_inline]] int classify_line(char *buf, size_t cap, const void *value,
+	                                         int8_t *code) const
+	{
+		*code = c;
+		unsigned way = form_at(form, form_way);
+		if (way == way_directive)
+			return line(buf, cap, value, c);
+		size_t post = form_at(form, form_post), n = form_at(form, form_length);
+		if (way == way_integer)
+			return short_integer(buf, cap, value, c, spec, post, n);
+		return short_fewest(buf, cap, value, c, form[form_conv], spec + post, n - post,
+		                    way == way_fewest_line);
+	}
+};
+
+} // namespace valio
+
+#endif
