@@ -97,6 +97,20 @@ inline int64_t load_integer(const void *value, const code_row &w)
 	}
 }
 
+// The real at the pointer, a float widened when the row's is 4 bytes wide.
+// Inline, since the short way of a real reads it too (text/quick.h).
+inline double load_real(const void *value, const code_row &w)
+{
+	if (w.size == 4) {
+		float f;
+		__builtin_memcpy(&f, value, sizeof f);
+		return f;
+	}
+	double d;
+	__builtin_memcpy(&d, value, sizeof d);
+	return d;
+}
+
 // Writes a value at the destination, exactly as wide as its type: an
 // integer's low 8, 16 or 32 bits, a real as a float or a double.  A real
 // bound for a float is already a float's value, so the narrowing is exact.
@@ -263,8 +277,9 @@ general_digits vdec_general(double v, bool single);
 // integer part with thousands separators, and room for tail characters
 // after it: where they go, or nullptr, b over, when the whole does not fit.
 char *put_fixed(text_buffer &b, bool neg, const fixed_digits &f, size_t tail = 0);
-// A real under a specification without "%", with the fewest decimals.
-void put_fewest(text_buffer &b, const directive &d, const held_value &v);
+// A real v (a float's value when single) under a specification without
+// "%" whose real letter is conv, with the fewest decimals.
+void put_fewest(text_buffer &b, char conv, double v, bool single);
 // How close to the value a real's fewest decimals must read back.
 constexpr double FEWEST_TOLERANCE = 1e-9;
 

@@ -160,7 +160,8 @@ bool put_engineering(text_buffer &b, double v, bool single)
 		return false;
 	t[0] = ' ';
 	t[1] = 'E';
-	put_exponent(t + tail, exp, false, 1);
+	t[2] = '-'; // the first digit takes its place when exp >= 0
+	put_digits(t + tail, u, xd);
 	return true;
 }
 

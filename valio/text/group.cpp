@@ -20,7 +20,7 @@ char *put_fixed(text_buffer &b, bool neg, const fixed_digits &f, size_t tail)
 		*--at = '.';
 	}
 	digit_run r{at, true};
-	r.number(f.hi, nd);
+	r.whole(f.hi, nd);
 	if (neg)
 		*--r.at = '-';
 	return w + len;

@@ -103,12 +103,9 @@ inline constexpr code_set codes_by_bits = code_table();
 [[gnu::noinline]] inline int short_fewest(char *buf, size_t cap, const void *value, int8_t c,
                                           char conv, const char *tail, size_t k, bool newline)
 {
-	directive d{};
-	d.conv = conv;
-	d.fewest = true;
-	held_value v = load_value(value, c);
+	const code_row &w = code_rows[c];
 	text_buffer b(buf, cap < TEXT_MAX ? cap : TEXT_MAX);
-	put_fewest(b, d, v);
+	put_fewest(b, conv, load_real(value, w), w.size == 4);
 	b.put(tail, k);
 	if (!b.ok()) {
 		buf[0] = 0;

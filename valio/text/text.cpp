@@ -42,54 +42,37 @@ static bool exponent_fits(const directive &d, double v)
 // A real under a specification without "%", with the fewest decimals; a
 // text that comes out with an exponent is shown in engineering notation
 // instead.  Grouped as its digits are written.
-void put_fewest(text_buffer &b, const directive &d, const held_value &v)
+void put_fewest(text_buffer &b, char conv, double v, bool single)
 {
-	bool single = v.row->size == 4;
 	// A value that comes out with an exponent at every precision, 0 to 10,
 	// goes straight to engineering notation, which finds its own decimals.
-	if (exponent_at(v.r, d.conv, 10)) {
-		put_engineering(b, v.r, single);
+	if (exponent_at(v, conv, 10)) {
+		put_engineering(b, v, single);
 		return;
 	}
-	if (first_precision(v.r, d.conv)) {
+	if (first_precision(v, conv)) {
 		// Written straight into b, grouped as its digits are written.
 		directive z{};
-		z.conv = d.conv;
+		z.conv = conv;
 		z.hasprec = true;
 		real_text r;
-		plan_real(r, z, v.r);
+		plan_real(r, z, v);
 		put_real(b, r, true);
 		return;
 	}
 	// Here v is finite, below 10^10 under g and below 2^53 under f.
 	fixed_digits f;
-	if ((d.conv | 0x20) == 'f') {
-		f = vdec(v.r, single);
+	if ((conv | 0x20) == 'f') {
+		f = vdec(v, single);
 	} else {
-		general_digits g = vdec_general(v.r, single);
+		general_digits g = vdec_general(v, single);
 		if (g.exponent) {
-			put_engineering(b, v.r, single);
+			put_engineering(b, v, single);
 			return;
 		}
 		f = g.text;
 	}
-	// The digits at their places: the sign, the integer digits with their
-	// separators, the point and the decimals.
-	bool neg = __builtin_signbit(v.r);
-	size_t nd = count_digits(f.hi), dp = static_cast<size_t>(f.p);
-	size_t len = (neg ? 1 : 0) + digit_run::width(nd, true) + (dp ? dp + 1 : 0);
-	char *w = b.take(len);
-	if (!w)
-		return;
-	char *at = w + len;
-	if (dp) {
-		at = put_digits(at, f.lo, dp);
-		*--at = '.';
-	}
-	digit_run r{at, true};
-	r.number(f.hi, nd);
-	if (neg)
-		*--r.at = '-';
+	put_fixed(b, __builtin_signbit(v), f);
 }
 
 // Writes the value as vpr() shows it into buf: the literal text before the
@@ -124,7 +107,12 @@ void put_fewest(text_buffer &b, const directive &d, const held_value &v)
 		put_field(b, d, v.s, bounded_length(v.s, d.hasprec ? d.prec : cap));
 		break;
 	case value_kind::integer: put_integer(b, d, v); break;
-	case value_kind::real: d.fewest ? put_fewest(b, d, v) : directed(b, d, v); break;
+	case value_kind::real:
+		if (d.fewest)
+			put_fewest(b, d.conv, v.r, v.row->size == 4);
+		else
+			directed(b, d, v);
+		break;
 	}
 	put_literal(b, spec + d.post, bounded_length(spec + d.post, SPEC_MAX));
 	return b.ok() ? static_cast<int>(b.n) : -1;

@@ -20,7 +20,7 @@ held_value load_value(const void *value, int8_t code)
 	const code_row &w = *v.row;
 	switch (w.kind) {
 	case value_kind::text: v.s = static_cast<const char *>(value); break;
-	case value_kind::real: v.r = w.size == 4 ? at<float>(value) : at<double>(value); break;
+	case value_kind::real: v.r = load_real(value, w); break;
 	case value_kind::chr:
 	case value_kind::integer: v.i = load_integer(value, w); break;
 	}
