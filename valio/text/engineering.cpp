@@ -115,7 +115,7 @@ template <int N> double compose(binary x)
 // logarithm of a value below a power of ten rounds up: at a multiple of
 // three that takes three steps more, and elsewhere the steps to the next
 // multiple lift it above 1 as they go.
-template <int N> double settle(double mag, int *exp)
+template <int N> [[gnu::always_inline]] inline double settle(double mag, int *exp)
 {
 	int e = ten_exponent(mag);
 	// The product has exactly 64 bits.
@@ -146,7 +146,9 @@ double eng_settle(double mag, bool single, int *exp)
 // fewest decimals and its thousands separators, the exponent a multiple of
 // three, each character written once at its place.  Zero shows as 0 E0,
 // with its sign.  v is a float's value when single.
-bool put_engineering(text_buffer &b, double v, bool single)
+// Flattened: the settle above is inlined here, and stays whole for its
+// tests.
+[[gnu::flatten]] bool put_engineering(text_buffer &b, double v, bool single)
 {
 	int exp = 0;
 	fixed_digits f{};
@@ -160,8 +162,7 @@ bool put_engineering(text_buffer &b, double v, bool single)
 		return false;
 	t[0] = ' ';
 	t[1] = 'E';
-	t[2] = '-'; // the first digit takes its place when exp >= 0
-	put_digits(t + tail, u, xd);
+	put_exponent(t + tail, exp, false, 1);
 	return true;
 }
 
