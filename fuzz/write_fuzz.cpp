@@ -67,7 +67,7 @@ void line(const uint8_t *data, size_t size)
 	// must name an integer type.
 	if (size < 6)
 		return;
-	size_t cap = data[0] % 96;
+	size_t cap = 1 + data[0] % 95; // vfmt() refuses a buffer of no room first
 	const uint8_t *value = data + 1;
 	char spec[80];
 	size_t n = size - 5 < sizeof spec - 1 ? size - 5 : sizeof spec - 1;
@@ -88,7 +88,7 @@ void line(const uint8_t *data, size_t size)
 		check(memcmp(a, b, static_cast<size_t>(na) + 1) == 0,
 		      "the short way's text is the general way's");
 	else
-		check(cap == 0 || (a[0] == 0 && b[0] == 0), "a refused text is empty");
+		check(a[0] == 0 && b[0] == 0, "a refused text is empty");
 	for (size_t i = cap; i < sizeof a; ++i)
 		check(a[i] == 'G', "nothing beyond the capacity");
 }
