@@ -73,9 +73,10 @@ TEST(Vfpr, WriteFailures)
 	ASSERT_NE(full, nullptr);
 	EXPECT_EQ(vfpr(full, "n", &n, "d\n"), 10);
 	EXPECT_EQ(fflush(full), EOF);
-	// From then on the stream's error indicator tells, though the bytes
-	// still go into the buffer.
-	EXPECT_EQ(vfpr(full, "n", &n, "d\n"), -1);
+	// The error indicator stays set, but what vfpr gives is its own
+	// call's: these bytes went into the buffer.
+	EXPECT_EQ(vfpr(full, "n", &n, "d\n"), 10);
+	EXPECT_NE(ferror(full), 0);
 	fclose(full);
 	EXPECT_EQ(vfpr(nullptr, "n", &n, "d\n"), -1);
 }

@@ -1,5 +1,6 @@
 #include <stdint.h>
 #include <stdio.h>
+#include <string.h>
 
 #include "internal/kit.h"
 #include "output/source.h"
@@ -9,17 +10,26 @@
 namespace valio {
 namespace {
 
+// A line is handed to the stream in one call, so that the lines of several
+// threads on one stream stay whole without a lock: the value's text is
+// written in place behind room for a name of up to NAME_ROOM characters and
+// " = ", and the name goes in front of it.  A longer name goes out ahead of
+// the rest.
+constexpr size_t NAME_ROOM = 128;
+
 // vpr() on a given stream, with the count of bytes written, or -1 after the
-// error line or when a write failed (the stream's error indicator is set).
+// error line or when this call's write failed.  The stream's error
+// indicator is not consulted: one set before the call says nothing of it.
 template <typename Source>
 [[gnu::always_inline]] inline int print(FILE *out, const char *name, const void *value,
                                         const Source &spec)
 {
 	if (!out)
 		return -1;
-	char text[TEXT_MAX + 1];
+	char line[NAME_ROOM + 3 + TEXT_MAX + 1];
+	char *text = line + NAME_ROOM + 3;
 	int8_t code;
-	int len = spec.classify_line(text, sizeof text, value, &code);
+	int len = spec.classify_line(text, TEXT_MAX + 1, value, &code);
 	// As cf() reports it, before anything else is written.
 	report(out, code);
 	if (len < 0) {
@@ -27,12 +37,19 @@ template <typename Source>
 		return -1;
 	}
 	stream_out o(out);
+	char *start = text;
 	if (name && *name) {
-		o.puts(name);
-		o.put(" = ", 3);
+		size_t k = bounded_length(name, NAME_ROOM + 1);
+		if (k > NAME_ROOM) {
+			o.puts(name);
+			k = 0;
+		}
+		start = text - 3 - k;
+		memcpy(start, name, k);
+		memcpy(start + k, " = ", 3);
 	}
-	o.put(text, static_cast<size_t>(len));
-	if (o.bad || ferror(out) || o.n > static_cast<size_t>(INT32_MAX))
+	o.put(start, static_cast<size_t>(text + len - start));
+	if (o.bad || o.n > static_cast<size_t>(INT32_MAX))
 		return -1;
 	return static_cast<int>(o.n);
 }
@@ -59,8 +76,22 @@ int vtpr(FILE *out, const char *name, const void *value, int8_t type, size_t siz
 {
 	using namespace valio;
 	int8_t code = code_of(spec);
-	if (code < 0 || fits_variable(code, type, size))
+	if (code < 0)
 		return vfpr(out, name, value, spec);
+	if (fits_variable(code, type, size)) {
+		// A text is read no further than its size: one without a NUL in
+		// it is shown up to its size, from a copy that has one.  The kit
+		// reads no more than TEXT_MAX characters of a text (one that long
+		// never fits), so neither does the copy.
+		size_t k = size < TEXT_MAX ? size : TEXT_MAX;
+		if (code == VALIO_TEXT && value && !memchr(value, 0, k)) {
+			char text[TEXT_MAX + 1];
+			memcpy(text, value, k);
+			text[k] = 0;
+			return vfpr(out, name, text, spec);
+		}
+		return vfpr(out, name, value, spec);
+	}
 	if (out)
 		fputs("vpr ERROR\n", out);
 	return -1;
