@@ -1,5 +1,9 @@
 #include <errno.h>
 #include <stdio.h>
+#if defined(__GLIBC__) && __has_include(<sys/single_threaded.h>)
+#include <sys/single_threaded.h>
+#define VALIO_KNOWS_THREADS 1
+#endif
 
 #include "internal/kit.h"
 
@@ -9,15 +13,82 @@ namespace {
 // The stream is locked once for the whole line and each character is taken
 // without a lock of its own: the C library otherwise locks a memory stream,
 // and every stream once the process has a second thread, at every getc().
-#ifdef _WIN32
-inline void hold(FILE *f) { _lock_file(f); }
-inline void release(FILE *f) { _unlock_file(f); }
-inline int next_char(FILE *f) { return _getc_nolock(f); }
+// A process that has only ever had one thread needs no lock at all, and the
+// GNU C library tells it (which also spares every run the binding of the
+// two lock routines).
+struct held_stream {
+	FILE *f;
+	bool locked;
+
+#ifdef VALIO_KNOWS_THREADS
+	explicit held_stream(FILE *in) : f(in), locked(!__libc_single_threaded)
 #else
-inline void hold(FILE *f) { flockfile(f); }
-inline void release(FILE *f) { funlockfile(f); }
-inline int next_char(FILE *f) { return getc_unlocked(f); }
+	explicit held_stream(FILE *in) : f(in), locked(true)
 #endif
+	{
+		if (locked)
+			hold();
+	}
+	~held_stream()
+	{
+		if (locked)
+			release();
+	}
+	held_stream(const held_stream &) = delete;
+	held_stream &operator=(const held_stream &) = delete;
+
+#ifdef _WIN32
+	void hold()
+	{
+		_lock_file(f);
+	}
+	void release()
+	{
+		_unlock_file(f);
+	}
+	int next()
+	{
+		return _getc_nolock(f);
+	}
+	bool failed()
+	{
+		return ferror(f) != 0;
+	}
+	bool ended()
+	{
+		return feof(f) != 0;
+	}
+	void clear()
+	{
+		clearerr(f);
+	}
+#else
+	void hold()
+	{
+		flockfile(f);
+	}
+	void release()
+	{
+		funlockfile(f);
+	}
+	int next()
+	{
+		return getc_unlocked(f);
+	}
+	bool failed()
+	{
+		return ferror_unlocked(f) != 0;
+	}
+	bool ended()
+	{
+		return feof_unlocked(f) != 0;
+	}
+	void clear()
+	{
+		clearerr_unlocked(f);
+	}
+#endif
+};
 
 } // namespace
 
@@ -38,20 +109,21 @@ inline int next_char(FILE *f) { return getc_unlocked(f); }
 // rest of it would otherwise answer the next question.
 size_t read_line(FILE *in, char *buf, size_t cap, line_state *state)
 {
-	hold(in);
-	if (ferror(in) && !feof(in))
-		clearerr(in);
-	int saved = errno;
-	errno = 0;
+	held_stream h(in);
+	if (h.failed() && !h.ended())
+		h.clear();
 	size_t n = 0;
-	bool over = false, any = false;
+	bool over = false, any = false, retried = false;
 	int c;
 	for (;;) {
-		c = next_char(in);
+		c = h.next();
 		if (c == EOF) {
-			if (errno == EINTR && ferror(in) && !feof(in)) {
-				clearerr(in);
+			// errno is cleared for the new try, so that a reader that
+			// fails without setting it is not taken for another signal.
+			if (h.failed() && !h.ended() && errno == EINTR) {
+				h.clear();
 				errno = 0;
+				retried = true;
 				continue;
 			}
 			break;
@@ -66,15 +138,14 @@ size_t read_line(FILE *in, char *buf, size_t cap, line_state *state)
 	}
 	// Only a line cut short needs the error indicator: with no character
 	// read the line is empty either way.
-	bool failed = c == EOF && any && ferror(in);
-	release(in);
-	if (errno == 0)
-		errno = saved;
+	bool cut = c == EOF && any && h.failed();
+	if (retried && errno == 0)
+		errno = EINTR;
 	if (state)
-		*state = c == EOF && !any  ? line_state::ended
-		         : over && !failed ? line_state::too_long
-		                           : line_state::line;
-	if (over || failed)
+		*state = c == EOF && !any ? line_state::ended
+		         : over && !cut   ? line_state::too_long
+		                          : line_state::line;
+	if (over || cut)
 		n = 0;
 	if (cap)
 		buf[n] = 0;
