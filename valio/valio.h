@@ -46,8 +46,9 @@
  *                    or the text does not fit in cap.  Writes to no stream.
  *
  *   vfpr(out, name, value, spec)
- *                    vpr on the stream out: the count of bytes written, or
- *                    -1 after the error line or when a write failed.
+ *                    vpr on the stream out, each line in one write: the
+ *                    count of bytes written, or -1 after the error line or
+ *                    when this call's write failed.
  *
  *   vfin(in, out, prompt, value, spec, def, unit)
  *                    vin asking on out and reading from in (out is flushed
@@ -137,7 +138,8 @@ VALIO_API int vfin(FILE *in, FILE *out, const char *prompt, void *value, const c
 /* vfin and vfpr for a variable whose type (the value type code its C type
  * stands for, as VALIO_TYPE gives it, or -1) and size are known: a
  * specification whose code does not fit them is refused with the error
- * line, "VIN ERROR" (after the prompt) or "vpr ERROR". */
+ * line, "VIN ERROR" (after the prompt) or "vpr ERROR".  A text is read no
+ * further than size: one without a NUL there is shown up to its size. */
 VALIO_API int vtin(FILE *in, FILE *out, const char *prompt, void *value, int8_t type, size_t size,
                    const char *spec, double def, const char *unit);
 VALIO_API int vtpr(FILE *out, const char *name, const void *value, int8_t type, size_t size,
