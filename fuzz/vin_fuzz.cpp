@@ -9,6 +9,7 @@
 #include <string.h>
 
 #include "ask_ref.h"
+#include "checked_calls.h"
 #include "internal/kit.h"
 #include "invariant.h"
 #include "valio.h"
@@ -103,8 +104,13 @@ static void lines(const uint8_t *data, size_t size)
 // The whole of vfin, its input made of the bytes: each call stores the
 // value its line holds, or the default, and says which: the line's value,
 // an empty line (blanks alone under a number), a line without a value (a
-// line too long among them), or the end of input.
-static void ask(const uint8_t *data, size_t size, const char *spec, double def, bool unit)
+// line too long among them), or the end of input.  Each call consumes
+// exactly its line, and with stale set the stream's error indicator is set
+// before each call, which changes nothing: afterwards it is clear, as the
+// reads of a memory stream never fail, but where the end of input was seen
+// before the call, which leaves both indicators.
+static void ask(const uint8_t *data, size_t size, const char *spec, double def, bool unit,
+                bool stale)
 {
 	int8_t code = valio::detail::code_of(spec);
 	char *copy = static_cast<char *>(malloc(size + 1));
@@ -148,7 +154,16 @@ static void ask(const uint8_t *data, size_t size, const char *spec, double def, 
 		} else {
 			valio::default_value(want, code, def);
 		}
+		bool ended = feof(f) != 0;
+		if (stale) {
+			fputc('x', f); // a write to a stream open for reading fails
+			check(ferror(f) != 0, "the error indicator set");
+		}
 		int got = vfin(f, stdout, "Q", dest, spec, def, unit ? "mm" : "");
+		check(ftell(f) == static_cast<long>(at < size ? at : size),
+		      "each call consumes exactly one line");
+		check(ferror(f) == 0 || (stale && ended),
+		      "the error indicator tells this call's reads (at the end both are left)");
 		check(memcmp(dest, want, code == 1 ? strnlen(want, width) + 1 : width) == 0,
 		      "the line's value or the default is stored");
 		check(got == result, "the result says what the line held");
@@ -207,6 +222,54 @@ static void question(const uint8_t *data, size_t size, const char *spec, double 
 	free(prompt);
 }
 
+// The checked calls on a text: a char array of exactly size bytes, 40 or
+// more, holding the first bytes of the input and no NUL after them, is shown
+// up to its size, as vfin shows the same bytes ended by a NUL, and nothing
+// is read or written beyond it.  VIN does exactly what vtin does.
+static void checked(const uint8_t *data, size_t size, const char *spec, double def, bool unit)
+{
+	if (valio::detail::code_of(spec) != 1 || size == 0)
+		return;
+	size_t room = valio::LINE_CAP + data[0] % 64;
+	struct side {
+		char out[2048];
+		int result;
+		long rest;
+		char *text;
+	} sides[3];
+	for (int i = 0; i < 3; ++i) {
+		side &s = sides[i];
+		memset(s.out, 0, sizeof s.out);
+		// The reference, vfin, gets the text with a NUL after it.
+		s.text = static_cast<char *>(calloc(room + (i == 2), 1));
+		memcpy(s.text, data, size < room ? size : room);
+		char *copy = static_cast<char *>(malloc(size));
+		memcpy(copy, data, size);
+		FILE *in = fmemopen(copy, size, "r");
+		FILE *out = fmemopen(s.out, sizeof s.out, "w");
+		check(in && out, "fmemopen");
+		const char *u = unit ? "mm" : "";
+		s.result = i == 0   ? vtin(in, out, "T", s.text, 1, room, spec, def, u)
+		           : i == 1 ? checked_ask(in, out, "T", s.text, 1, room, spec, def, u)
+		                    : vfin(in, out, "T", s.text, spec, def, u);
+		s.rest = ftell(in);
+		fclose(in);
+		fclose(out);
+		free(copy);
+	}
+	for (int i = 1; i < 3; ++i) {
+		const char *what =
+		        i == 1 ? "VIN as vtin" : "vtin as vfin on the text up to its size";
+		check(memcmp(sides[0].out, sides[i].out, sizeof sides[0].out) == 0 &&
+		              sides[0].result == sides[i].result &&
+		              sides[0].rest == sides[i].rest &&
+		              memcmp(sides[0].text, sides[i].text, room) == 0,
+		      what);
+	}
+	for (side &s : sides)
+		free(s.text);
+}
+
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
 	if (!freopen("/dev/null", "w", stdout))
@@ -227,7 +290,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 	int8_t code = valio::detail::code_of(spec);
 	scan(reinterpret_cast<const char *>(data), size, code);
 	lines(data, size);
-	ask(data, size, spec, def, unit);
+	ask(data, size, spec, def, unit, false);
+	ask(data, size, spec, def, unit, true);
+	checked(data, size, spec, def, unit);
 	question(data, size, spec, def, unit);
 	return 0;
 }
