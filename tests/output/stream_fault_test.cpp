@@ -287,6 +287,19 @@ TEST(Unterminated, ShownUpToItsSize)
 
 // ---- Lines from several threads ------------------------------------------
 
+// Names up to 128 characters go out with their line; a longer one ahead of
+// it, the bytes the same either way.
+TEST(Threads, NamesOfEveryLength)
+{
+	int16_t n = 1234;
+	for (size_t len : {1, 127, 128, 129, 700}) {
+		std::string name(len, 'n');
+		Sink out;
+		EXPECT_EQ(vfpr(out.f(), name.c_str(), &n, "d\n"), static_cast<int>(len + 9));
+		EXPECT_EQ(out.text(), name + " = 1,234\n");
+	}
+}
+
 TEST(Threads, LinesStayWhole)
 {
 	FILE *f = tmpfile();

@@ -46,7 +46,9 @@ template <typename Source>
 		}
 		start = text - 3 - k;
 		memcpy(start, name, k);
-		memcpy(start + k, " = ", 3);
+		start[k] = ' ';
+		start[k + 1] = '=';
+		start[k + 2] = ' ';
 	}
 	o.put(start, static_cast<size_t>(text + len - start));
 	if (o.bad || o.n > static_cast<size_t>(INT32_MAX))

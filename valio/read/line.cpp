@@ -38,52 +38,52 @@ struct held_stream {
 	held_stream &operator=(const held_stream &) = delete;
 
 #ifdef _WIN32
-	void hold()
+	void hold() const
 	{
 		_lock_file(f);
 	}
-	void release()
+	void release() const
 	{
 		_unlock_file(f);
 	}
-	int next()
+	int next() const
 	{
 		return _getc_nolock(f);
 	}
-	bool failed()
+	bool failed() const
 	{
 		return ferror(f) != 0;
 	}
-	bool ended()
+	bool ended() const
 	{
 		return feof(f) != 0;
 	}
-	void clear()
+	void clear() const
 	{
 		clearerr(f);
 	}
 #else
-	void hold()
+	void hold() const
 	{
 		flockfile(f);
 	}
-	void release()
+	void release() const
 	{
 		funlockfile(f);
 	}
-	int next()
+	int next() const
 	{
 		return getc_unlocked(f);
 	}
-	bool failed()
+	bool failed() const
 	{
 		return ferror_unlocked(f) != 0;
 	}
-	bool ended()
+	bool ended() const
 	{
 		return feof_unlocked(f) != 0;
 	}
-	void clear()
+	void clear() const
 	{
 		clearerr_unlocked(f);
 	}
