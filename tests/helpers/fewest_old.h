@@ -13,7 +13,7 @@
 #include <stdint.h>
 #include <string.h>
 
-#include "digits/round.h"
+#include "digits/binary_form.h"
 #include "internal/kit.h"
 
 namespace old_fewest {

@@ -9,7 +9,7 @@
 #include <stddef.h>
 
 #include "digits/write.h"
-#include "output/buffer.h"
+#include "digits/buffer.h"
 
 namespace ref {
 

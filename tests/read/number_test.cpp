@@ -20,7 +20,7 @@
 #include "kit_read.h"
 #include "number_texts.h"
 #include "platform.h"
-#include "read/powers_of_five.h"
+#include "digits/powers_of_five.h"
 #include "read_ref.h"
 
 namespace {

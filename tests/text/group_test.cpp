@@ -11,7 +11,7 @@
 
 #include "grouped_ref.h"
 #include "internal/kit.h"
-#include "output/buffer.h"
+#include "digits/buffer.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #include "digits/decimal.h"
-#include "digits/round.h"
+#include "digits/binary_form.h"
 
 namespace valio::exact {
 

@@ -14,7 +14,7 @@
 #include "detail/directive.h"
 #include "digits/decimal.h"
 #include "digits/write.h"
-#include "output/buffer.h"
+#include "digits/buffer.h"
 
 namespace valio {
 
@@ -368,7 +368,7 @@ enum class line_state : uint8_t { line, ended, too_long };
 size_t read_line(FILE *in, char *buf, size_t cap, line_state *state = nullptr);
 
 // ---- Output (output/) ---------------------------------------------------
-// The buffer that collects a text (output/buffer.h) and the stream writer
+// The buffer that collects a text (digits/buffer.h) and the stream writer
 // of vfpr() and vfin() (output/stream.h) are headers of their own; the
 // public routines are those of valio.h, and the typed front's entry
 // valio_front() (detail/entry.h).  Each public call has one body, which

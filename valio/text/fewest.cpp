@@ -1,6 +1,6 @@
 #include <math.h>
 
-#include "digits/round.h"
+#include "digits/binary_form.h"
 #include "internal/kit.h"
 
 namespace valio {

@@ -1,7 +1,7 @@
 #include <math.h>
 
 #include "digits/decimal.h"
-#include "digits/round.h"
+#include "digits/binary_form.h"
 #include "digits/write.h"
 #include "internal/kit.h"
 

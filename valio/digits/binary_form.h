@@ -1,8 +1,8 @@
 // A binary real as exact integers, for the search of its fewest decimals:
 // its significand and scale, its type's gaps, and the powers of ten that
 // scale it.
-#ifndef VALIO_DIGITS_ROUND_H
-#define VALIO_DIGITS_ROUND_H
+#ifndef VALIO_DIGITS_BINARY_FORM_H
+#define VALIO_DIGITS_BINARY_FORM_H
 
 #include <math.h>
 #include <stddef.h>

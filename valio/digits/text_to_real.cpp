@@ -1,6 +1,6 @@
 #include "digits/u128.h"
 #include "internal/kit.h"
-#include "read/powers_of_five.h"
+#include "digits/powers_of_five.h"
 
 namespace valio {
 
