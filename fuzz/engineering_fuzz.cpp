@@ -39,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 		fprintf(stderr, "differs from the reference: %s\n", why.c_str());
 		abort();
 	}
-	char a[valio::TEXT_MAX], b[valio::TEXT_MAX];
+	char a[valio::detail::TEXT_MAX], b[valio::detail::TEXT_MAX];
 	valio::text_buffer ba(a, sizeof a), bb(b, sizeof b);
 	bool ra = ref::eng(ba, v, single), rb = valio::put_engineering(bb, v, single);
 	if (ra != rb || strcmp(a, b) != 0) {

@@ -14,11 +14,18 @@
 #include <string.h>
 
 #include "digits/binary_form.h"
-#include "internal/kit.h"
+#include "digits/ieee.h"
+#include "digits/tens.h"
+#include "digits/text_to_real.h"
+#include "digits/write.h"
+#include "read/read.h"
+#include "text/fewest.h"
+#include "text/text.h"
 
 namespace old_fewest {
 
 using namespace valio;
+using namespace valio::detail;
 using namespace valio::rounding;
 
 // Division by a power of ten with products only, which every target does
@@ -157,8 +164,8 @@ inline size_t fixedtext(char *o, const dec &r, int p)
 // A whole text read by the kit's reader, rounded to a double.
 inline double read_back(const char *s)
 {
-	decimal d;
-	read_number(s, strlen(s), &d);
+	digit_string d;
+	scan_number(s, strlen(s), &d);
 	return decimal_to_double(d);
 }
 

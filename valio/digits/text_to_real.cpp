@@ -1,6 +1,6 @@
-#include "digits/u128.h"
-#include "internal/kit.h"
+#include "digits/text_to_real.h"
 #include "digits/powers_of_five.h"
+#include "digits/u128.h"
 
 namespace valio {
 
@@ -97,7 +97,7 @@ int compare(const big &a, const big &b)
 // Whether the decimal rounds up from c 2^e to (c + 1) 2^e, when it lies so
 // near the halfway point between them, (2c + 1) 2^(e - 1), that only the
 // exact comparison of the two tells.  Ties go to the even one.
-bool above_half(const decimal &d, uint64_t c, int e)
+bool above_half(const digit_string &d, uint64_t c, int e)
 {
 	big m, h;
 	set(m, 0);
@@ -129,7 +129,7 @@ bool above_half(const decimal &d, uint64_t c, int e)
 
 // The bits of the decimal's magnitude in the format: the nearest value,
 // ties to even.
-template <format f> uint64_t round_decimal(const decimal &d)
+template <format f> uint64_t round_decimal(const digit_string &d)
 {
 	uint64_t inf = static_cast<uint64_t>(2 * f.top + 1) << f.mant;
 	if (d.n == 0)
@@ -215,7 +215,7 @@ template <format f> uint64_t round_decimal(const decimal &d)
 
 } // namespace
 
-double decimal_to_double(const decimal &d)
+double decimal_to_double(const digit_string &d)
 {
 	uint64_t bits = round_decimal<binary64>(d) | static_cast<uint64_t>(d.neg) << 63;
 	double v;
@@ -223,7 +223,7 @@ double decimal_to_double(const decimal &d)
 	return v;
 }
 
-float decimal_to_float(const decimal &d)
+float decimal_to_float(const digit_string &d)
 {
 	uint32_t bits = static_cast<uint32_t>(round_decimal<binary32>(d)) |
 	                static_cast<uint32_t>(d.neg) << 31;

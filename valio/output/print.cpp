@@ -1,12 +1,17 @@
 #include <stdint.h>
 #include <stdio.h>
 
-#include "internal/kit.h"
+#include "digits/buffer.h"
 #include "output/source.h"
 #include "output/stream.h"
+#include "spec/spec.h"
+#include "text/text.h"
 #include "valio.h"
 
 namespace valio {
+
+using detail::code_of;
+using detail::TEXT_MAX;
 namespace {
 
 // vpr() on a given stream, with the count of bytes written, or -1 after the

@@ -7,7 +7,7 @@
 #include <stddef.h>
 #include <stdio.h>
 
-#include "internal/kit.h"
+#include "detail/codes.h"
 
 namespace valio {
 
@@ -26,7 +26,10 @@ struct stream_out {
 	}
 
 	// A zero-terminated text.
-	void puts(const char *s) noexcept { put(s, bounded_length(s, static_cast<size_t>(-1))); }
+	void puts(const char *s) noexcept
+	{
+		put(s, detail::bounded_length(s, static_cast<size_t>(-1)));
+	}
 };
 
 // The pieces of one message gathered in a buffer of N bytes and handed to

@@ -1,6 +1,8 @@
+#include "text/engineering.h"
+#include "digits/tens.h"
 #include "digits/u128.h"
 #include "digits/write.h"
-#include "internal/kit.h"
+#include "text/fewest.h"
 
 namespace valio {
 

@@ -1,7 +1,9 @@
 #include <math.h>
 
 #include "digits/binary_form.h"
-#include "internal/kit.h"
+#include "digits/ieee.h"
+#include "digits/text_to_real.h"
+#include "text/fewest.h"
 
 namespace valio {
 
@@ -141,7 +143,7 @@ bool reads_back(double mag, bool single, uint64_t hi, uint64_t lo, int p)
 	}
 	if (from == to)
 		return false; // zero, at least the tolerance away
-	decimal d{};
+	digit_string d{};
 	d.n = static_cast<uint16_t>(to - from);
 	d.exp = exp;
 	for (size_t k = from; k < to; ++k)

@@ -1,5 +1,6 @@
+#include "text/integer.h"
 #include "digits/write.h"
-#include "internal/kit.h"
+#include "text/field.h"
 
 namespace valio {
 

@@ -1,9 +1,10 @@
 #include <math.h>
 
-#include "digits/decimal.h"
 #include "digits/binary_form.h"
+#include "digits/decimal.h"
 #include "digits/write.h"
-#include "internal/kit.h"
+#include "text/field.h"
+#include "text/real.h"
 
 namespace valio {
 

@@ -1,8 +1,43 @@
 #include <math.h>
 
-#include "internal/kit.h"
+#include "digits/buffer.h"
+#include "text/engineering.h"
+#include "text/fewest.h"
+#include "text/field.h"
+#include "text/integer.h"
+#include "text/real.h"
+#include "text/text.h"
+#include "value/value.h"
 
 namespace valio {
+
+using detail::bounded_length;
+using detail::SPEC_MAX;
+using detail::TEXT_MAX;
+using detail::value_kind;
+
+// Appends the n characters of literal text at s, "%%" written as one "%".
+static void put_literal(text_buffer &b, const char *s, size_t n)
+{
+	size_t from = 0;
+	for (size_t i = 0; i < n; ++i) {
+		if (s[i] == '%') {
+			b.put(s + from, i + 1 - from);
+			from = ++i + 1;
+		}
+	}
+	if (from < n)
+		b.put(s + from, n - from);
+}
+
+// Appends the k characters at s (one for a character) as printf's s or c
+// writes them under the caller's width and "-" flag.
+static void put_field(text_buffer &b, const directive &d, const char *s, size_t k)
+{
+	char *w = put_blanks(b, pad_field(d, k, false), k);
+	for (size_t i = 0; w && i < k; ++i)
+		w[i] = s[i];
+}
 
 // Whether the caller's directive writes v with an exponent, in fewer
 // characters than the value text holds, whatever its digits: with a field
@@ -50,7 +85,7 @@ void put_fewest(text_buffer &b, char conv, double v, bool single)
 		put_engineering(b, v, single);
 		return;
 	}
-	if (first_precision(v, conv)) {
+	if (no_decimals_tried(v, conv)) {
 		// Written straight into b, grouped as its digits are written.
 		directive z{};
 		z.conv = conv;

@@ -1,20 +1,12 @@
-#include <float.h>
 #include <math.h>
 
-#include "internal/kit.h"
+#include "value/value.h"
 
 namespace valio {
 
-// The float nearest to x.  Beyond the float range the conversion is left
-// undefined by the language, so the rounding to FLT_MAX or infinity is done
-// here: half a unit above FLT_MAX and more rounds to infinity.
-float to_float(double x)
-{
-	if (!(fabs(x) > FLT_MAX))
-		return static_cast<float>(x);
-	float big = fabs(x) < 0x1.ffffffp127 ? FLT_MAX : INFINITY;
-	return x < 0 ? -big : big;
-}
+using detail::code_row;
+using detail::code_rows;
+using detail::value_kind;
 
 // The low 32 bits of the integer that x truncates to.  Beyond the 64-bit
 // range fmod, which is exact, keeps those bits; infinities and NaN give 0.
