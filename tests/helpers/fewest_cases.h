@@ -193,7 +193,7 @@ inline bool same(double v, bool single, char letter, std::string &why)
 	bool neg = signbit(v);
 	char l = static_cast<char>(letter | 0x20);
 	if (l == 'f' && isfinite(v) && !valio::no_decimals_tried(v, letter)) {
-		valio::fixed_digits n = valio::vdec(v, single);
+		valio::fixed_digits n = (single ? valio::vdec<float>(v) : valio::vdec<double>(v));
 		std::string got = fixed_text(n, neg);
 		if (n.p != pa || got != want)
 			return differs(why, v, single, "vdec", std::to_string(n.p) + " " + got,
@@ -205,7 +205,8 @@ inline bool same(double v, bool single, char letter, std::string &why)
 	}
 	if (l == 'g' && !valio::exponent_at(v, letter, 10) &&
 	    !valio::no_decimals_tried(v, letter)) {
-		valio::general_digits g = valio::vdec_general(v, single);
+		valio::general_digits g =
+		        (single ? valio::vdec_general<float>(v) : valio::vdec_general<double>(v));
 		bool e = want.find_first_of("eE") != std::string::npos;
 		std::string got = g.exponent ? "(exponent form)" : fixed_text(g.text, neg);
 		if (g.prec != pa || g.exponent != e || (!e && got != want))
@@ -226,7 +227,8 @@ inline bool same(double v, bool single, char letter, std::string &why)
 		return true;
 	char ea[valio::detail::TEXT_MAX], eb[valio::detail::TEXT_MAX];
 	valio::text_buffer ba(ea, sizeof ea), bb(eb, sizeof eb);
-	bool ra = ref::eng(ba, v, single), rb = valio::put_engineering(bb, v, single);
+	bool ra = ref::eng(ba, v, single), rb = (single ? valio::put_engineering<float>(bb, v)
+	                                                : valio::put_engineering<double>(bb, v));
 	if (ra != rb || strcmp(ea, eb) != 0)
 		return differs(why, v, single, "engineering", eb, ea);
 	return true;

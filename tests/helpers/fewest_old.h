@@ -28,6 +28,37 @@ using namespace valio;
 using namespace valio::detail;
 using namespace valio::rounding;
 
+constexpr const uint64_t *P10 = valio::powers_of_ten.p;
+
+// The value as integers, as the old search held it: |v| = m / 2^j exactly,
+// with j >= 0; its own type (float or double) has the significand g of bits
+// binary digits and neighbours 2^eg apart.
+struct form {
+	uint64_t m;
+	int j;
+	uint64_t g;
+	int bits;
+	int eg;
+	bool single;
+	double mag;
+};
+
+inline double two(int e)
+{
+	uint64_t bits = static_cast<uint64_t>(e + 1023) << 52;
+	double d;
+	memcpy(&d, &bits, sizeof d);
+	return d;
+}
+
+// The value, finite, nonzero and below 2^53, as integers.
+inline form integers(double v, bool single)
+{
+	valio::rounding::form r =
+	        single ? valio::rounding::integers<float>(v) : valio::rounding::integers<double>(v);
+	return {r.m, r.j, r.g, single ? 24 : 53, r.eg, single, fabs(v)};
+}
+
 // Division by a power of ten with products only, which every target does
 // in a few instructions where a 64-bit division needs a helper routine on
 // 32-bit ones.  reciprocal(s) is floor(2^(64 + e) / 10^s) for 2^e <= 10^s <

@@ -131,7 +131,10 @@ inline std::string shown_before(const std::string &spec, double v, bool single)
 	} else if (isfinite(v) && (strchr(text, 'e') || strchr(text, 'E'))) {
 		char e[valio::detail::TEXT_MAX];
 		valio::text_buffer b(e, sizeof e);
-		valio::put_engineering(b, v, single);
+		if (single)
+			valio::put_engineering<float>(b, v);
+		else
+			valio::put_engineering<double>(b, v);
 		want = e;
 	} else {
 		want = tc::separated(text);

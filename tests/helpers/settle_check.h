@@ -39,7 +39,8 @@ constexpr bool REFERENCE_HERE = ref::SETTLE_HERE;
 inline bool alike(double mag, bool single, std::string &why)
 {
 	int new_e = 0, int_e = 0;
-	double new_m = valio::eng_settle(mag, single, &new_e);
+	double new_m = (single ? valio::eng_settle<float>(mag, &new_e)
+	                       : valio::eng_settle<double>(mag, &new_e));
 	double int_m = settle_ref::eng_settle(mag, single, &int_e);
 	uint64_t a, b, c;
 	memcpy(&b, &new_m, sizeof b);

@@ -220,7 +220,8 @@ TEST(Fewest, EngineeringMantissas)
 		if (!isfinite(v) || v == 0)
 			return 0;
 		int exp;
-		double m = valio::eng_settle(fabs(v), single, &exp);
+		double m = (single ? valio::eng_settle<float>(fabs(v), &exp)
+		                   : valio::eng_settle<double>(fabs(v), &exp));
 		return cases::same(m, single, 'f', why) ? 0 : (ADD_FAILURE() << why, 1);
 	});
 	int bad = 0;

@@ -46,10 +46,12 @@ int places(const void *value, const char *spec)
 	if (valio::no_decimals_tried(v, letter))
 		return 0;
 	switch (letter | 0x20) {
-	case 'f': return valio::vdec(v, single).p;
+	case 'f': return (single ? valio::vdec<float>(v) : valio::vdec<double>(v)).p;
 	case 'g':
 		if (!valio::exponent_at(v, letter, 10))
-			return valio::vdec_general(v, single).prec;
+			return (single ? valio::vdec_general<float>(v)
+			               : valio::vdec_general<double>(v))
+			        .prec;
 		break;
 	}
 	return ref::fewest_decimals(v, single, letter, buf, sizeof buf, &n);

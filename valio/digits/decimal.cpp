@@ -1,5 +1,6 @@
 #include "digits/decimal.h"
-#include "digits/binary_form.h"
+#include "digits/ieee.h"
+#include "digits/u128.h"
 
 namespace valio::exact {
 
@@ -21,16 +22,9 @@ constexpr int FRACTION_WORDS = WORDS - FRACTION_POINT - 1;
 // |v| as m * 2^e, m below 2^53.
 void split(double v, uint64_t &m, int &e)
 {
-	uint64_t bits;
-	__builtin_memcpy(&bits, &v, sizeof bits);
-	auto be = static_cast<int>(bits >> 52 & 0x7ff);
-	m = bits & ((uint64_t{1} << 52) - 1);
-	if (be) {
-		m |= uint64_t{1} << 52;
-		e = be - 1075;
-	} else {
-		e = -1074;
-	}
+	auto b = real_bits<double>::of(v);
+	m = b.significand();
+	e = b.exponent();
 }
 
 void zero(decimal &d)
@@ -111,7 +105,7 @@ bool load(decimal &d, uint64_t m, int e, int words)
 	}
 	for (; left; left -= 64)
 		cut |= pass(d, limit, [](uint64_t &rest, uint32_t w) {
-			rounding::u128 x = wide::mul(rest, BASE) + rounding::u128(w);
+			wide::u128 x = wide::mul(rest, BASE) + wide::u128(w);
 			rest = static_cast<uint64_t>(x);
 			return static_cast<uint32_t>(static_cast<uint64_t>(x >> 64));
 		});

@@ -40,25 +40,31 @@ template <class T> struct real_bits {
 
 	U bits;
 
-	static real_bits of(T v) noexcept { return {__builtin_bit_cast(U, v)}; }
-	T value() const noexcept { return __builtin_bit_cast(T, bits); }
+	static constexpr real_bits of(T v) noexcept { return {__builtin_bit_cast(U, v)}; }
+	constexpr T value() const noexcept { return __builtin_bit_cast(T, bits); }
 
-	bool sign() const noexcept { return (bits >> (8 * sizeof(U) - 1)) != 0; }
+	constexpr bool sign() const noexcept { return (bits >> (8 * sizeof(U) - 1)) != 0; }
 	// The biased exponent field, 0 for zero and subnormals.
-	int biased() const noexcept { return static_cast<int>(bits >> F::MANT) & F::EXP_MAX; }
+	constexpr int biased() const noexcept
+	{
+		return static_cast<int>(bits >> F::MANT) & F::EXP_MAX;
+	}
 	// The stored fraction bits, without the hidden bit.
-	U fraction() const noexcept { return bits & MANT_MASK; }
-	bool finite() const noexcept { return biased() != F::EXP_MAX; }
-	bool nan() const noexcept { return !finite() && fraction() != 0; }
-	bool infinite() const noexcept { return !finite() && fraction() == 0; }
+	constexpr U fraction() const noexcept { return bits & MANT_MASK; }
+	constexpr bool finite() const noexcept { return biased() != F::EXP_MAX; }
+	constexpr bool nan() const noexcept { return !finite() && fraction() != 0; }
+	constexpr bool infinite() const noexcept { return !finite() && fraction() == 0; }
 	// The magnitude of a finite value as significand * 2^exponent: the
 	// hidden bit set for a normal value, a subnormal's exponent 1 - BIAS -
 	// MANT.
-	U significand() const noexcept
+	constexpr U significand() const noexcept
 	{
 		return biased() ? fraction() | U{1} << F::MANT : fraction();
 	}
-	int exponent() const noexcept { return (biased() ? biased() : 1) - F::BIAS - F::MANT; }
+	constexpr int exponent() const noexcept
+	{
+		return (biased() ? biased() : 1) - F::BIAS - F::MANT;
+	}
 };
 
 // A float's value as a double.  Exact for a number; a NaN keeps its sign

@@ -1,4 +1,5 @@
 #include "digits/text_to_real.h"
+#include "digits/ieee.h"
 #include "digits/powers_of_five.h"
 #include "digits/u128.h"
 
@@ -17,8 +18,14 @@ using wide::u128;
 struct format {
 	int mant, tiny, top, least, most;
 };
-constexpr format binary64 = {52, -1074, 1023, -324, 308};
-constexpr format binary32 = {23, -149, 127, -46, 38};
+template <class T> constexpr format format_of(int least, int most)
+{
+	using F = ieee<T>;
+	return {F::MANT, 1 - F::BIAS - F::MANT, F::BIAS, least, most};
+}
+constexpr format binary64 = format_of<double>(-324, 308);
+constexpr format binary32 = format_of<float>(-46, 38);
+static_assert(binary64.tiny == -1074 && binary32.tiny == -149);
 
 // An unsigned integer of up to LIMBS 32-bit limbs, least significant first,
 // for the exact comparison of a decimal with a halfway point.  The two
@@ -217,19 +224,15 @@ template <format f> uint64_t round_decimal(const digit_string &d)
 
 double decimal_to_double(const digit_string &d)
 {
-	uint64_t bits = round_decimal<binary64>(d) | static_cast<uint64_t>(d.neg) << 63;
-	double v;
-	__builtin_memcpy(&v, &bits, sizeof v);
-	return v;
+	return real_bits<double>{round_decimal<binary64>(d) | static_cast<uint64_t>(d.neg) << 63}
+	        .value();
 }
 
 float decimal_to_float(const digit_string &d)
 {
-	uint32_t bits = static_cast<uint32_t>(round_decimal<binary32>(d)) |
-	                static_cast<uint32_t>(d.neg) << 31;
-	float v;
-	__builtin_memcpy(&v, &bits, sizeof v);
-	return v;
+	return real_bits<float>{static_cast<uint32_t>(round_decimal<binary32>(d)) |
+	                        static_cast<uint32_t>(d.neg) << 31}
+	        .value();
 }
 
 } // namespace valio

@@ -102,7 +102,8 @@ size_t scan_number(const char *s, size_t len, digit_string *d)
 	digit_string d;
 	if (!scan_number(s, len, &d))
 		return false;
-	store_value(dest, w, 0, w.size == 4 ? decimal_to_float(d) : decimal_to_double(d));
+	store_value(dest, w, 0,
+	            w.size == 4 ? to_double(decimal_to_float(d)) : decimal_to_double(d));
 	return true;
 }
 

@@ -8,16 +8,16 @@
 
 namespace valio {
 
-// Appends a finite real (a float's value when single) in engineering
-// notation, the mantissa with the fewest decimals.  Result: false, b over,
-// when it does not fit.
-bool put_engineering(text_buffer &b, double v, bool single);
+// Appends a finite real v, a value of type T, in engineering notation, the
+// mantissa with the fewest decimals.  Result: false, b over, when it does
+// not fit.
+template <class T> bool put_engineering(text_buffer &b, double v);
 // floor(log10(x)) of a positive finite x, as x86-64's glibc gives it.
 int ten_exponent(double x);
-// The mantissa m, 1 <= m < 1000 (a float's value when single), and the power
-// of ten *exp, a multiple of three, with mag ~ m * 10^*exp, of a positive
-// finite magnitude, computed as a 64-bit significand computes it.
-double eng_settle(double mag, bool single, int *exp);
+// The mantissa m, 1 <= m < 1000, a value of type T, and the power of ten
+// *exp, a multiple of three, with mag ~ m * 10^*exp, of a positive finite
+// magnitude, computed as a 64-bit significand computes it.
+template <class T> double eng_settle(double mag, int *exp);
 
 } // namespace valio
 

@@ -21,13 +21,13 @@ struct fixed_digits {
 	int p;
 };
 
-// The fewest decimals of v under f.  Precondition: v finite, FEWEST_TOLERANCE
-// <= |v| < 2^53 (the others take 0 decimals at once: no_decimals_tried()).
-// Result: the smallest p in 0..9 at which "%.<p>f" of v reads back strictly
-// within FEWEST_TOLERANCE of v (a float, single: as the same float), or
-// p = 10, and |v| rounded at it.  vpr's fixed notation and engineering
-// notation's mantissa.
-fixed_digits vdec(double v, bool single);
+// The fewest decimals of v, a value of type T (float or double), under f.
+// Precondition: v finite, FEWEST_TOLERANCE <= |v| < 2^53 (the others take 0
+// decimals at once: no_decimals_tried()).  Result: the smallest p in 0..9 at
+// which "%.<p>f" of v reads back strictly within FEWEST_TOLERANCE of v (a
+// float: as the same float), or p = 10, and |v| rounded at it.  vpr's fixed
+// notation and engineering notation's mantissa.
+template <class T> fixed_digits vdec(double v);
 
 // The fewest significant digits under g.  Precondition: 9e-5 <= |v| < 10^10.
 // Result: prec, 0 or 2..10 (10 when none up to 9 passes), exponent, whether
@@ -38,7 +38,7 @@ struct general_digits {
 	int prec;
 	bool exponent;
 };
-general_digits vdec_general(double v, bool single);
+template <class T> general_digits vdec_general(double v);
 
 // Whether the fewest decimals of v under the letter are 0 before any is
 // tried: v is not finite, |v| < FEWEST_TOLERANCE, or under f |v| >= 2^53,
@@ -56,10 +56,10 @@ inline bool no_decimals_tried(double v, char letter)
 // fit.
 char *put_fixed(text_buffer &b, bool neg, const fixed_digits &f, size_t tail = 0);
 
-// Appends v (a float's value when single) under a specification without
-// "%" whose real letter is conv, with the fewest decimals; in engineering
-// notation where the text would hold an exponent.
-void put_fewest(text_buffer &b, char conv, double v, bool single);
+// Appends v, a value of type T, under a specification without "%" whose
+// real letter is conv, with the fewest decimals; in engineering notation
+// where the text would hold an exponent.
+template <class T> void put_fewest(text_buffer &b, char conv, double v);
 
 } // namespace valio
 

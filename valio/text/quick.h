@@ -112,7 +112,10 @@ inline constexpr code_set codes_by_bits = code_table();
 {
 	const detail::code_row &w = detail::code_rows[c];
 	text_buffer b(buf, cap < detail::TEXT_MAX ? cap : detail::TEXT_MAX);
-	put_fewest(b, conv, load_real(value, w), w.size == 4);
+	if (w.size == 4)
+		put_fewest<float>(b, conv, load_real(value, w));
+	else
+		put_fewest<double>(b, conv, load_real(value, w));
 	b.put(tail, k);
 	if (!b.ok()) {
 		buf[0] = 0;

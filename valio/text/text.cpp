@@ -59,9 +59,14 @@ static bool exponent_fits(const directive &d, double v)
 [[gnu::always_inline]] static inline void directed(text_buffer &b, const directive &d,
                                                    const held_value &v)
 {
-	bool single = v.row->size == 4;
+	auto engineering = [&] {
+		if (v.row->size == 4)
+			put_engineering<float>(b, v.r);
+		else
+			put_engineering<double>(b, v.r);
+	};
 	if (exponent_fits(d, v.r)) {
-		put_engineering(b, v.r, single);
+		engineering();
 		return;
 	}
 	real_text r;
@@ -69,7 +74,7 @@ static bool exponent_fits(const directive &d, double v)
 	if (r.length >= TEXT_MAX)
 		b.over = true;
 	else if (r.letter)
-		put_engineering(b, v.r, single);
+		engineering();
 	else
 		put_real(b, r, true);
 }
@@ -77,12 +82,12 @@ static bool exponent_fits(const directive &d, double v)
 // A real under a specification without "%", with the fewest decimals; a
 // text that comes out with an exponent is shown in engineering notation
 // instead.  Grouped as its digits are written.
-void put_fewest(text_buffer &b, char conv, double v, bool single)
+template <class T> void put_fewest(text_buffer &b, char conv, double v)
 {
 	// A value that comes out with an exponent at every precision, 0 to 10,
 	// goes straight to engineering notation, which finds its own decimals.
 	if (exponent_at(v, conv, 10)) {
-		put_engineering(b, v, single);
+		put_engineering<T>(b, v);
 		return;
 	}
 	if (no_decimals_tried(v, conv)) {
@@ -98,17 +103,20 @@ void put_fewest(text_buffer &b, char conv, double v, bool single)
 	// Here v is finite, below 10^10 under g and below 2^53 under f.
 	fixed_digits f;
 	if ((conv | 0x20) == 'f') {
-		f = vdec(v, single);
+		f = vdec<T>(v);
 	} else {
-		general_digits g = vdec_general(v, single);
+		general_digits g = vdec_general<T>(v);
 		if (g.exponent) {
-			put_engineering(b, v, single);
+			put_engineering<T>(b, v);
 			return;
 		}
 		f = g.text;
 	}
 	put_fixed(b, __builtin_signbit(v), f);
 }
+
+template void put_fewest<float>(text_buffer &b, char conv, double v);
+template void put_fewest<double>(text_buffer &b, char conv, double v);
 
 // Writes the value as vpr() shows it into buf: the literal text before the
 // directive, the number (thousands separators, engineering notation), the
@@ -143,8 +151,10 @@ void put_fewest(text_buffer &b, char conv, double v, bool single)
 		break;
 	case value_kind::integer: put_integer(b, d, v); break;
 	case value_kind::real:
-		if (d.fewest)
-			put_fewest(b, d.conv, v.r, v.row->size == 4);
+		if (d.fewest && v.row->size == 4)
+			put_fewest<float>(b, d.conv, v.r);
+		else if (d.fewest)
+			put_fewest<double>(b, d.conv, v.r);
 		else
 			directed(b, d, v);
 		break;
