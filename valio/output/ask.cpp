@@ -37,7 +37,7 @@ template <typename Source> int refuse(question &q, FILE *out, const Source &spec
 {
 	q.send();
 	spec.report(out);
-	fputs("VIN ERROR\n", out);
+	fputs(VIN_ERROR + 2, out);
 	return VALIO_REFUSED;
 }
 
@@ -145,7 +145,7 @@ int vtin(FILE *in, FILE *out, const char *prompt, void *value, int8_t type, size
 		return vfin(in, out, prompt, value, spec, def, unit);
 	if (out) {
 		fputs(prompt ? prompt : "", out);
-		fputs(" [VIN ERROR\n", out);
+		fputs(VIN_ERROR, out);
 	}
 	return VALIO_REFUSED;
 }

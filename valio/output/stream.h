@@ -11,6 +11,11 @@
 
 namespace valio {
 
+// The error lines, each written from here alone: vfpr()'s, and vfin()'s,
+// which after a prompt follows " [" (VIN_ERROR + 2 is the line alone).
+constexpr char VPR_ERROR[] = "vpr ERROR\n";
+constexpr char VIN_ERROR[] = " [VIN ERROR\n";
+
 struct stream_out {
 	FILE *f;
 	size_t n = 0;

@@ -157,10 +157,7 @@ template <detail::type_code C>
 	// general way.
 	if (!(first & conversion_bits.bits[c]))
 		return line_of(buf, cap, value, spec, c);
-	int64_t i = load_integer(value, w);
-	bool neg = i < 0;
-	uint32_t mag = static_cast<uint32_t>(neg ? 0 - static_cast<uint64_t>(i)
-	                                         : static_cast<uint64_t>(i));
+	auto [neg, mag] = sign_and_magnitude(load_integer(value, w));
 	size_t nd = count_digits(mag);
 	size_t len = (neg ? 1 : 0) + digit_run::width(nd, w.group);
 	size_t end = len + static_cast<size_t>(spec + n - (s + 1));

@@ -51,32 +51,38 @@ static bool exponent_fits(const directive &d, double v)
 	return d.width < TEXT_MAX && sig - 1 <= 631 && exponent_at(v, d.conv, sig);
 }
 
+// The one choice of engineering notation: a real whose text would hold an
+// exponent is shown as put_engineering() writes it, in place of that text;
+// plain() writes a text without one.
+template <class T, class Plain>
+[[gnu::always_inline]] static inline void engineering_or(text_buffer &b, double v, bool exponent,
+                                                         Plain plain)
+{
+	if (exponent)
+		put_engineering<T>(b, v);
+	else
+		plain();
+}
+
 // A real under the caller's directive.  A text with an exponent is shown in
 // engineering notation instead, where the caller's width and precision give
 // way, so it is not written; where its length is not certain without its
 // digits, it is planned first, and refused when too long for the value
 // text.  Grouped as it is written into b.
-[[gnu::always_inline]] static inline void directed(text_buffer &b, const directive &d,
-                                                   const held_value &v)
+template <class T>
+[[gnu::always_inline]] static inline void directed(text_buffer &b, const directive &d, double v)
 {
-	auto engineering = [&] {
-		if (v.row->size == 4)
-			put_engineering<float>(b, v.r);
-		else
-			put_engineering<double>(b, v.r);
-	};
-	if (exponent_fits(d, v.r)) {
-		engineering();
-		return;
-	}
 	real_text r;
-	plan_real(r, d, v.r);
-	if (r.length >= TEXT_MAX)
-		b.over = true;
-	else if (r.letter)
-		engineering();
-	else
-		put_real(b, r, true);
+	bool exponent = exponent_fits(d, v);
+	if (!exponent) {
+		plan_real(r, d, v);
+		if (r.length >= TEXT_MAX) {
+			b.over = true;
+			return;
+		}
+		exponent = r.letter != 0;
+	}
+	engineering_or<T>(b, v, exponent, [&] { put_real(b, r, true); });
 }
 
 // A real under a specification without "%", with the fewest decimals; a
@@ -86,11 +92,8 @@ template <class T> void put_fewest(text_buffer &b, char conv, double v)
 {
 	// A value that comes out with an exponent at every precision, 0 to 10,
 	// goes straight to engineering notation, which finds its own decimals.
-	if (exponent_at(v, conv, 10)) {
-		put_engineering<T>(b, v);
-		return;
-	}
-	if (no_decimals_tried(v, conv)) {
+	bool exponent = exponent_at(v, conv, 10);
+	if (!exponent && no_decimals_tried(v, conv)) {
 		// Written straight into b, grouped as its digits are written.
 		directive z{};
 		z.conv = conv;
@@ -100,19 +103,19 @@ template <class T> void put_fewest(text_buffer &b, char conv, double v)
 		put_real(b, r, true);
 		return;
 	}
-	// Here v is finite, below 10^10 under g and below 2^53 under f.
-	fixed_digits f;
-	if ((conv | 0x20) == 'f') {
-		f = vdec<T>(v);
-	} else {
-		general_digits g = vdec_general<T>(v);
-		if (g.exponent) {
-			put_engineering<T>(b, v);
-			return;
+	// Here, unless exponent, v is finite, below 10^10 under g and below
+	// 2^53 under f.
+	fixed_digits f{};
+	if (!exponent) {
+		if ((conv | 0x20) == 'f') {
+			f = vdec<T>(v);
+		} else {
+			general_digits g = vdec_general<T>(v);
+			exponent = g.exponent;
+			f = g.text;
 		}
-		f = g.text;
 	}
-	put_fixed(b, __builtin_signbit(v), f);
+	engineering_or<T>(b, v, exponent, [&] { put_fixed(b, __builtin_signbit(v), f); });
 }
 
 template void put_fewest<float>(text_buffer &b, char conv, double v);
@@ -155,8 +158,10 @@ template void put_fewest<double>(text_buffer &b, char conv, double v);
 			put_fewest<float>(b, d.conv, v.r);
 		else if (d.fewest)
 			put_fewest<double>(b, d.conv, v.r);
+		else if (v.row->size == 4)
+			directed<float>(b, d, v.r);
 		else
-			directed(b, d, v);
+			directed<double>(b, d, v.r);
 		break;
 	}
 	put_literal(b, spec + d.post, bounded_length(spec + d.post, SPEC_MAX));
