@@ -9,6 +9,7 @@
 #include <stdint.h>
 #include <string.h>
 
+#include "digit_copy.h"
 #include "digits/buffer.h"
 #include "digits/ieee.h"
 #include "digits/tens.h"
@@ -57,7 +58,7 @@ void runs(const uint8_t *data, size_t size)
 			rb.number(0, n % 8);
 			break;
 		default:
-			ra.copy(digits, n);
+			copy_digits(ra, digits, n);
 			rb.copy(digits, n);
 			break;
 		}

@@ -11,6 +11,7 @@
 
 #include <string>
 
+#include "digit_copy.h"
 #include "digits/buffer.h"
 #include "digits/ieee.h"
 #include "digits/tens.h"
@@ -129,7 +130,7 @@ TEST(DigitWriterDiff, RunsAsBefore)
 			}
 			default: {
 				size_t k = static_cast<size_t>(r.next() % (sizeof digits));
-				ra.copy(digits, k);
+				copy_digits(ra, digits, k);
 				rb.copy(digits, k);
 				what += " copy " + std::to_string(k);
 				break;

@@ -54,7 +54,7 @@ inline double two(int e)
 // The value, finite, nonzero and below 2^53, as integers.
 inline form integers(double v, bool single)
 {
-	valio::rounding::form r =
+	valio::rounding::binary_form r =
 	        single ? valio::rounding::integers<float>(v) : valio::rounding::integers<double>(v);
 	return {r.m, r.j, r.g, single ? 24 : 53, r.eg, single, fabs(v)};
 }
@@ -96,12 +96,21 @@ constexpr reciprocals ten_reciprocals()
 
 inline constexpr reciprocals RECIPROCALS = ten_reciprocals();
 
+// The number of significant bits of x, 0 for 0.
+inline int width(u128 x)
+{
+	auto hi = static_cast<uint64_t>(x >> 64), lo = static_cast<uint64_t>(x);
+	if (hi)
+		return 128 - __builtin_clzll(hi);
+	return lo ? 64 - __builtin_clzll(lo) : 0;
+}
+
 // floor(x / 10^s) for s from 1 to 19 and a quotient below 2^60.  The top 64
 // bits of x times the reciprocal fall at most three short of it, and the
 // products make that up.
 inline uint64_t divide_ten(u128 x, int s)
 {
-	int w = wide::width(x);
+	int w = width(x);
 	int cut = w > 64 ? w - 64 : 0;
 	auto top = static_cast<uint64_t>(x >> cut);
 	auto k = static_cast<uint64_t>(mul(top, RECIPROCALS.of[s]) >> (64 + ten_bits(s) - cut));

@@ -16,7 +16,7 @@ using wide::u128;
 // |v| = m / 2^j exactly, j >= 0; in its own type T (float or double) the
 // value has the significand g of ieee<T>::DIGITS bits, neighbours 2^eg
 // apart.
-struct form {
+struct binary_form {
 	uint64_t m;
 	int j;
 	uint64_t g;
@@ -25,10 +25,10 @@ struct form {
 
 // The integers of v, a value of type T.  Precondition: v finite, nonzero,
 // |v| < 2^53.
-template <class T> inline form integers(double v)
+template <class T> inline binary_form integers(double v)
 {
 	auto b = real_bits<double>::of(v);
-	form f{};
+	binary_form f{};
 	f.m = b.significand();
 	f.j = -b.exponent();
 	if constexpr (ieee<T>::DIGITS < ieee<double>::DIGITS) {

@@ -73,8 +73,8 @@ struct form_source {
 		size_t post = detail::form_at(form, detail::form_post),
 		       n = detail::form_at(form, detail::form_length);
 		if (way == detail::way_integer)
-			return short_integer(buf, cap, value, c, spec, post, n);
-		return short_fewest(buf, cap, value, c, form[detail::form_conv], spec + post,
+			return quick_form_integer(buf, cap, value, c, spec, post, n);
+		return quick_fewest(buf, cap, value, c, form[detail::form_conv], spec + post,
 		                    n - post, way == detail::way_fewest_line);
 	}
 };

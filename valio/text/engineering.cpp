@@ -1,4 +1,5 @@
 #include "text/engineering.h"
+#include "digits/assert.h"
 #include "digits/ieee.h"
 #include "digits/tens.h"
 #include "digits/u128.h"
@@ -17,9 +18,11 @@ using wide::u128;
 // goes down.
 int ten_exponent(double x)
 {
+	VALIO_ASSERT(x > 0 && x <= __DBL_MAX__);
 	int biased = real_bits<double>::of(x).biased();
 	if (biased) {
-		// 78913 / 2^18 is log10(2) a little above it.
+		// floor(e2 * log10(2)) as e2 * 78913 >> 18, exact for |e2| < 1650
+		// (the multiplier of Ryu, Adams 2018).
 		int k = ((biased - ieee<double>::BIAS) * 78913) >> 18;
 		return x >= ten_floors[k + 1 - FLOORS_LO] ? k + 1 : k;
 	}
@@ -45,7 +48,7 @@ binary integers_of(double x)
 }
 
 // 10^k, k from TENS_LO to TENS_WIDE_HI, as the notation scales by it.
-binary ten(int k)
+binary power_of_ten(int k)
 {
 	if (k <= TENS_HI)
 		return integers_of(tens[k - TENS_LO]);
@@ -101,6 +104,8 @@ template <int N> double compose(binary x)
 	return b.value();
 }
 
+} // namespace
+
 // The power of ten and the mantissa from 1 to below 1000 of a positive
 // finite magnitude, in exact integers, the mantissa of N bits (24 for a
 // float, 53 for a double).  The arithmetic is that of a 64-bit
@@ -112,12 +117,12 @@ template <int N> double compose(binary x)
 // logarithm of a value below a power of ten rounds up: at a multiple of
 // three that takes three steps more, and elsewhere the steps to the next
 // multiple lift it above 1 as they go.
-template <class T> [[gnu::always_inline]] inline double settle(double mag, int *exp)
+template <class T> double eng_settle(double mag, int *exp)
 {
 	constexpr int N = ieee<T>::DIGITS;
 	int e = ten_exponent(mag);
 	// The product has exactly 64 bits.
-	binary p = product(integers_of(mag), ten(-e));
+	binary p = product(integers_of(mag), power_of_ten(-e));
 	binary m = keep<N>(p.sig, p.exp, 64 - N, false);
 	// m has N bits: it is 1 or more when m.exp + N - 1 >= 0.  e is
 	// -324 or more.
@@ -133,13 +138,6 @@ template <class T> [[gnu::always_inline]] inline double settle(double mag, int *
 	return compose<N>(m);
 }
 
-} // namespace
-
-template <class T> double eng_settle(double mag, int *exp)
-{
-	return settle<T>(mag, exp);
-}
-
 template double eng_settle<float>(double mag, int *exp);
 template double eng_settle<double>(double mag, int *exp);
 
@@ -147,8 +145,7 @@ template double eng_settle<double>(double mag, int *exp);
 // fewest decimals and its thousands separators, the exponent a multiple of
 // three, each character written once at its place.  Zero shows as 0 E0,
 // with its sign.
-// Flattened: the settle above is inlined here, and stays whole for its
-// tests.
+// Flattened: eng_settle() and the mantissa's search are inlined here.
 template <class T> [[gnu::flatten]] bool put_engineering(text_buffer &b, double v)
 {
 	int exp = 0;

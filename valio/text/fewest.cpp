@@ -1,16 +1,15 @@
-#include <math.h>
-
+#include "text/fewest.h"
+#include "digits/assert.h"
 #include "digits/binary_form.h"
 #include "digits/ieee.h"
 #include "digits/text_to_real.h"
 #include "digits/write.h"
-#include "text/fewest.h"
 
 namespace valio {
 
 namespace {
 
-using rounding::form;
+using rounding::binary_form;
 using rounding::integers;
 using rounding::mul;
 using rounding::u128;
@@ -160,7 +159,7 @@ template <class T> bool reads_back(double mag, uint64_t hi, uint64_t lo, int p)
 	double b = back;
 	if constexpr (ieee<T>::DIGITS < ieee<double>::DIGITS)
 		b = to_double(to_float(back));
-	return fabs(mag - b) < TOL;
+	return __builtin_fabs(mag - b) < TOL;
 }
 
 // The multiple of UNIT[k] nearest to the scaled value, as a count of
@@ -183,7 +182,7 @@ uint64_t nearest(const scaled &s, int k, bool odd)
 // UNIT[k]: the first k not ruled out is found by halving.  at(k) tells
 // whether the candidate at k reads back within the tolerance, where the
 // limits cannot.
-template <class At> int settle(const scaled &s, int top, int last, At at)
+template <class At> int first_within(const scaled &s, int top, int last, At at)
 {
 	uint64_t y = s.x + s.lim.fail, w = 2 * s.lim.fail;
 	int lo = last, hi = top;
@@ -206,8 +205,9 @@ template <class At> int settle(const scaled &s, int top, int last, At at)
 
 template <class T> fixed_digits vdec(double v)
 {
-	double mag = fabs(v);
-	form f = integers<T>(v);
+	double mag = __builtin_fabs(v);
+	VALIO_ASSERT(mag >= FEWEST_TOLERANCE && mag < 0x1p53);
+	binary_form f = integers<T>(v);
 	uint64_t ip = f.j < 64 ? f.m >> f.j : 0;
 	uint64_t fp = f.j < 64 ? f.m & ((uint64_t{1} << f.j) - 1) : f.m;
 	if (fp == 0)
@@ -228,7 +228,7 @@ template <class T> fixed_digits vdec(double v)
 		}
 		return fixed_digits{hi, lo, p};
 	};
-	int k = settle(s, 9, 0, [&](int c) {
+	int k = first_within(s, 9, 0, [&](int c) {
 		fixed_digits r = round_at(c);
 		return reads_back<T>(mag, r.hi, r.lo, r.p);
 	});
@@ -237,8 +237,9 @@ template <class T> fixed_digits vdec(double v)
 
 template <class T> general_digits vdec_general(double v)
 {
-	double mag = fabs(v);
-	form f = integers<T>(v);
+	double mag = __builtin_fabs(v);
+	VALIO_ASSERT(mag >= 9e-5 && mag < 1e10);
+	binary_form f = integers<T>(v);
 	int e2 = real_bits<double>::of(mag).biased() - ieee<double>::BIAS;
 	// floor(log10 |v|) is xe or xe + 1; scaled by 10^(9 - xe) the value has
 	// ten digits before the point, or eleven (up).  sig significant digits
@@ -249,14 +250,14 @@ template <class T> general_digits vdec_general(double v)
 	s.lim = limits_of(f.eg, bottom, 9 - xe);
 	int up = s.x >= UNIT.of[10] ? 1 : 0, x = xe + up;
 	// The decimal at sig digits is n / 10^q.
-	auto split = [&](uint64_t n, int sig) {
+	auto at_digits = [&](uint64_t n, int sig) {
 		int q = sig - 1 - x;
 		if (q <= 0)
 			return fixed_digits{n * P10[-q], 0, 0};
 		return fixed_digits{n / P10[q], n % P10[q], q};
 	};
-	int k = settle(s, 9 + up, up, [&](int c) {
-		fixed_digits r = split(nearest(s, c, false), 10 + up - c);
+	int k = first_within(s, 9 + up, up, [&](int c) {
+		fixed_digits r = at_digits(nearest(s, c, false), 10 + up - c);
 		return reads_back<T>(mag, r.hi, r.lo, r.p);
 	});
 	int sig = 10 + up - k;
@@ -269,7 +270,7 @@ template <class T> general_digits vdec_general(double v)
 	g.exponent = !(xd < sig && xd >= -4);
 	if (!g.exponent) {
 		// Without the trailing zeros of the decimals.
-		g.text = split(n, sig);
+		g.text = at_digits(n, sig);
 		while (g.text.p > 0 && g.text.lo % 10 == 0) {
 			g.text.lo /= 10;
 			--g.text.p;

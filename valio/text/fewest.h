@@ -25,8 +25,9 @@ struct fixed_digits {
 // Precondition: v finite, FEWEST_TOLERANCE <= |v| < 2^53 (the others take 0
 // decimals at once: no_decimals_tried()).  Result: the smallest p in 0..9 at
 // which "%.<p>f" of v reads back strictly within FEWEST_TOLERANCE of v (a
-// float: as the same float), or p = 10, and |v| rounded at it.  vpr's fixed
-// notation and engineering notation's mantissa.
+// float: as the same float; at p = 9 every such v does), and |v| rounded at
+// it, hi + lo / 10^p.  vpr's fixed notation and engineering notation's
+// mantissa.
 template <class T> fixed_digits vdec(double v);
 
 // The fewest significant digits under g.  Precondition: 9e-5 <= |v| < 10^10.

@@ -107,7 +107,7 @@ inline constexpr code_set codes_by_bits = code_table();
 // newline asks for one ("\n" before the letter, which the text does not
 // hold): apart from the integer's short way, so that the integer's takes no
 // more registers than it needs.
-[[gnu::noinline]] inline int short_fewest(char *buf, size_t cap, const void *value, int8_t c,
+[[gnu::noinline]] inline int quick_fewest(char *buf, size_t cap, const void *value, int8_t c,
                                           char conv, const char *tail, size_t k, bool newline)
 {
 	const detail::code_row &w = detail::code_rows[c];
@@ -137,7 +137,7 @@ inline constexpr code_set codes_by_bits = code_table();
 		++s;
 	auto post = static_cast<size_t>(s + 1 - spec);
 	size_t tail = n - post;
-	return short_fewest(buf, cap, value, c, *s, spec + post, tail,
+	return quick_fewest(buf, cap, value, c, *s, spec + post, tail,
 	                    (bits & bit_newline) && !contains(spec + post, tail, '\n'));
 }
 
@@ -256,8 +256,9 @@ template <detail::type_code C>
 // The short way of an integer whose specification's code c, the place post
 // after its conversion letter and its length n are known already (the
 // typed front's form): what quick_line() writes for the same text.
-[[gnu::always_inline]] inline int short_integer(char *buf, size_t cap, const void *value, int8_t c,
-                                                const char *spec, size_t post, size_t n)
+[[gnu::always_inline]] inline int quick_form_integer(char *buf, size_t cap, const void *value,
+                                                     int8_t c, const char *spec, size_t post,
+                                                     size_t n)
 {
 	// The form holds only integers that start with their letter: its
 	// bits pass quick_integer()'s test.

@@ -1,11 +1,9 @@
-#include <math.h>
-
+#include "text/real.h"
 #include "digits/binary_form.h"
 #include "digits/decimal.h"
 #include "digits/ieee.h"
 #include "digits/write.h"
 #include "text/field.h"
-#include "text/real.h"
 
 namespace valio {
 
@@ -30,7 +28,7 @@ static bool fixed_integers(real_text &t, double v, int prec)
 	} else {
 		// The fraction times 10^prec, exactly in 128 bits (below 2^53 *
 		// 10^19), cut at the point and rounded half to even.
-		rounding::form f = rounding::integers<double>(v);
+		rounding::binary_form f = rounding::integers<double>(v);
 		uint64_t ip = f.j < 64 ? f.m >> f.j : 0;
 		uint64_t fp = f.j < 64 ? f.m & ((uint64_t{1} << f.j) - 1) : f.m;
 		uint64_t unit = powers_of_ten.p[prec];
@@ -111,9 +109,9 @@ void plan_real(real_text &t, const directive &d, double v)
 	t.x = 0;
 	t.sign = __builtin_signbit(v) ? '-' : d.plus ? '+' : d.space ? ' ' : '\0';
 	size_t body = 3;
-	bool finite = isfinite(v);
+	bool finite = __builtin_isfinite(v);
 	if (!finite) {
-		t.word = isnan(v) ? (upper ? "NAN" : "nan") : (upper ? "INF" : "inf");
+		t.word = __builtin_isnan(v) ? (upper ? "NAN" : "nan") : (upper ? "INF" : "inf");
 		t.point = false;
 		t.lead = t.frac = 0;
 	} else {

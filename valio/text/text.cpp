@@ -1,12 +1,10 @@
-#include <math.h>
-
+#include "text/text.h"
 #include "digits/buffer.h"
 #include "text/engineering.h"
 #include "text/fewest.h"
 #include "text/field.h"
 #include "text/integer.h"
 #include "text/real.h"
-#include "text/text.h"
 #include "value/value.h"
 
 namespace valio {

@@ -1,5 +1,3 @@
-#include <math.h>
-
 #include "value/value.h"
 
 namespace valio {
@@ -12,10 +10,10 @@ using detail::value_kind;
 // range fmod, which is exact, keeps those bits; infinities and NaN give 0.
 static uint32_t low_bits(double x)
 {
-	if (!isfinite(x))
+	if (!__builtin_isfinite(x))
 		return 0;
-	if (fabs(x) >= 0x1p63)
-		x = fmod(x, 0x1p32);
+	if (__builtin_fabs(x) >= 0x1p63)
+		x = __builtin_fmod(x, 0x1p32);
 	return static_cast<uint32_t>(static_cast<int64_t>(x));
 }
 
