@@ -215,7 +215,8 @@ int trimmed(const decimal &d, int from, int n)
 	while (to > from) {
 		int j = (to - 1) / 9;
 		int lo = from > 9 * j ? from : 9 * j;
-		uint32_t x = j >= d.top ? d.w[j] / word_power(9 * j + 9 - to) % word_power(to - lo) : 0;
+		uint32_t x =
+		        j >= d.top ? d.w[j] / word_power(9 * j + 9 - to) % word_power(to - lo) : 0;
 		if (x) {
 			for (; x % 10 == 0; x /= 10)
 				--to;
