@@ -1,12 +1,26 @@
 #include <stdio.h>
 #include <string.h>
 
-#include "internal/kit.h"
+#include "digits/buffer.h"
 #include "output/source.h"
 #include "output/stream.h"
+#include "read/read.h"
+#include "spec/spec.h"
+#include "text/text.h"
 #include "valio.h"
+#include "value/value.h"
 
 namespace valio {
+
+using detail::bounded_length;
+using detail::code_of;
+using detail::code_row;
+using detail::LINE_CAP;
+using detail::row_of;
+using detail::SPEC_MAX;
+using detail::TEXT_MAX;
+using detail::too_long;
+using detail::value_kind;
 namespace {
 
 // A question is gathered and handed to the stream in one call: the prompt,
@@ -24,7 +38,7 @@ template <typename Source> int refuse(question &q, FILE *out, const Source &spec
 {
 	q.send();
 	spec.report(out);
-	fputs("VIN ERROR\n", out);
+	fputs(VIN_ERROR + 2, out);
 	return VALIO_REFUSED;
 }
 
@@ -142,7 +156,7 @@ int vtin(FILE *in, FILE *out, const char *prompt, void *value, int8_t type, size
 		return ask(in, out, prompt, value, text_source{spec}, def, unit, size);
 	if (out) {
 		fputs(prompt ? prompt : "", out);
-		fputs(" [VIN ERROR\n", out);
+		fputs(VIN_ERROR, out);
 	}
 	return VALIO_REFUSED;
 }

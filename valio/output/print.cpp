@@ -2,12 +2,18 @@
 #include <stdio.h>
 #include <string.h>
 
-#include "internal/kit.h"
+#include "digits/buffer.h"
 #include "output/source.h"
 #include "output/stream.h"
+#include "spec/spec.h"
+#include "text/text.h"
 #include "valio.h"
 
 namespace valio {
+
+using detail::bounded_length;
+using detail::code_of;
+using detail::TEXT_MAX;
 namespace {
 
 // A line is handed to the stream in one call, so that the lines of several
@@ -33,7 +39,7 @@ template <typename Source>
 	// As cf() reports it, before anything else is written.
 	report(out, code);
 	if (len < 0) {
-		fputs("vpr ERROR\n", out);
+		fputs(VPR_ERROR, out);
 		return -1;
 	}
 	stream_out o(out);
@@ -95,7 +101,7 @@ int vtpr(FILE *out, const char *name, const void *value, int8_t type, size_t siz
 		return vfpr(out, name, value, spec);
 	}
 	if (out)
-		fputs("vpr ERROR\n", out);
+		fputs(VPR_ERROR, out);
 	return -1;
 }
 

@@ -5,7 +5,7 @@
 #define VALIO_KNOWS_THREADS 1
 #endif
 
-#include "internal/kit.h"
+#include "read/read.h"
 
 namespace valio {
 namespace {
