@@ -242,7 +242,7 @@ static void checked(const uint8_t *data, size_t size, const char *spec, double d
 {
 	if (valio::detail::code_of(spec) != 1 || size == 0)
 		return;
-	size_t room = valio::LINE_CAP + data[0] % 64;
+	size_t room = valio::detail::LINE_CAP + data[0] % 64;
 	struct side {
 		char out[2048];
 		int result;

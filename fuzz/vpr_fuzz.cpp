@@ -227,7 +227,7 @@ static void checked(const char *name, const fuzzed &in, const uint8_t *data, siz
 	     [&](FILE *f) { return vtpr(f, name, var, static_cast<int8_t>(type), size, in.spec); });
 	into(macro, [&](FILE *f) { return checked_show(f, name, var, type, size, in.spec); });
 	check(same(typed, macro), "VPR as vtpr");
-	if (type == in.code && (type != 1 || size >= valio::LINE_CAP)) {
+	if (type == in.code && (type != 1 || size >= valio::detail::LINE_CAP)) {
 		const void *v = type == 1 ? static_cast<const void *>(in.value) : var;
 		into(plain, [&](FILE *f) { return vfpr(f, name, v, in.spec); });
 		check(same(typed, plain),
