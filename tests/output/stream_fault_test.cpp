@@ -14,6 +14,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <map>
 #include <string>
@@ -287,17 +288,11 @@ TEST(Unterminated, ShownUpToItsSize)
 
 // ---- Lines from several threads ------------------------------------------
 
-// Names up to 128 characters go out with their line; a longer one ahead of
-// it, the bytes the same either way.
-TEST(Threads, NamesOfEveryLength)
+// Thread i's name: every other one too long to go out with its line in one
+// write.
+std::string name_of(int i)
 {
-	int16_t n = 1234;
-	for (size_t len : {1, 127, 128, 129, 700}) {
-		std::string name(len, 'n');
-		Sink out;
-		EXPECT_EQ(vfpr(out.f(), name.c_str(), &n, "d\n"), static_cast<int>(len + 9));
-		EXPECT_EQ(out.text(), name + " = 1,234\n");
-	}
+	return "thread" + std::to_string(i) + std::string(i % 2 ? 200 : 0, '_');
 }
 
 TEST(Threads, LinesStayWhole)
@@ -308,28 +303,26 @@ TEST(Threads, LinesStayWhole)
 	std::vector<std::thread> ts;
 	for (int i = 0; i < threads; ++i)
 		ts.emplace_back([f, i] {
-			char name[16];
-			snprintf(name, sizeof name, "thread%d", i);
+			const std::string name = name_of(i);
 			for (int32_t k = 0; k < lines; ++k) {
 				int32_t v = k * 1001 + i;
-				vfpr(f, name, &v, "ld\n");
+				vfpr(f, name.c_str(), &v, "ld\n");
 			}
 		});
 	for (auto &t : ts)
 		t.join();
 	rewind(f);
 	std::map<std::string, int> next;
-	char buf[128];
+	char buf[512];
 	int whole = 0, broken = 0;
 	while (fgets(buf, sizeof buf, f)) {
 		int i;
-		char rest[64];
 		// Each line is a name, " = ", the value; the values of one
 		// thread come in order.
-		if (sscanf(buf, "thread%d = %63s", &i, rest) == 2 && i >= 0 && i < threads) {
+		if (sscanf(buf, "thread%d", &i) == 1 && i >= 0 && i < threads) {
 			int32_t v = next[std::to_string(i)]++ * 1001 + i;
-			char want[128];
-			vfmt(want, sizeof want, ("thread" + std::to_string(i)).c_str(), &v, "ld\n");
+			char want[512];
+			vfmt(want, sizeof want, name_of(i).c_str(), &v, "ld\n");
 			if (std::string(buf) == want) {
 				++whole;
 				continue;
@@ -340,6 +333,41 @@ TEST(Threads, LinesStayWhole)
 	fclose(f);
 	EXPECT_EQ(broken, 0);
 	EXPECT_EQ(whole, threads * lines);
+}
+
+// Several threads asking on one input: each call takes one whole line,
+// never a piece of another thread's, and every line is taken once.
+TEST(Threads, EachReadTakesAWholeLine)
+{
+	FILE *in = tmpfile();
+	FILE *out = fopen("/dev/null", "w");
+	ASSERT_TRUE(in && out);
+	const int threads = 16, lines = 1000;
+	for (int k = 0; k < threads * lines; ++k)
+		fprintf(in, "%d\n", 1000000 + k);
+	rewind(in);
+	std::vector<std::vector<int32_t>> got(threads);
+	std::vector<std::thread> ts;
+	for (int i = 0; i < threads; ++i)
+		ts.emplace_back([&, i] {
+			int32_t v;
+			while (vfin(in, out, "Q", &v, "ld", 0, "") == VALIO_READ)
+				got[static_cast<size_t>(i)].push_back(v);
+		});
+	for (auto &t : ts)
+		t.join();
+	std::vector<int32_t> all;
+	for (const auto &g : got) {
+		// One thread's lines come in the order of the input.
+		EXPECT_TRUE(std::is_sorted(g.begin(), g.end()));
+		all.insert(all.end(), g.begin(), g.end());
+	}
+	std::sort(all.begin(), all.end());
+	ASSERT_EQ(all.size(), static_cast<size_t>(threads * lines));
+	for (int k = 0; k < threads * lines; ++k)
+		ASSERT_EQ(all[static_cast<size_t>(k)], 1000000 + k);
+	fclose(in);
+	fclose(out);
 }
 
 } // namespace

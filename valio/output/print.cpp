@@ -5,6 +5,7 @@
 #include "digits/buffer.h"
 #include "output/source.h"
 #include "output/stream.h"
+#include "read/read.h"
 #include "spec/spec.h"
 #include "text/text.h"
 #include "valio.h"
@@ -19,8 +20,8 @@ namespace {
 // A line is handed to the stream in one call, so that the lines of several
 // threads on one stream stay whole without a lock: the value's text is
 // written in place behind room for a name of up to NAME_ROOM characters and
-// " = ", and the name goes in front of it.  A longer name goes out ahead of
-// the rest.
+// " = ", and the name goes in front of it.  A longer name goes out in a
+// call of its own, with the stream held for the whole line.
 constexpr size_t NAME_ROOM = 128;
 
 // vpr() on a given stream, with the count of bytes written, or -1 after the
@@ -44,19 +45,27 @@ template <typename Source>
 	}
 	stream_out o(out);
 	char *start = text;
-	if (name && *name) {
-		size_t k = bounded_length(name, NAME_ROOM + 1);
-		if (k > NAME_ROOM) {
-			o.puts(name);
+	size_t k = name ? bounded_length(name, NAME_ROOM + 1) : 0;
+	bool apart = k > NAME_ROOM;
+	if (k) {
+		if (apart)
 			k = 0;
-		}
 		start = text - 3 - k;
 		memcpy(start, name, k);
 		start[k] = ' ';
 		start[k + 1] = '=';
 		start[k + 2] = ' ';
 	}
-	o.put(start, static_cast<size_t>(text + len - start));
+	size_t rest = static_cast<size_t>(text + len - start);
+	if (apart) {
+		// Two calls, the stream held for both, so that the line still
+		// stays whole.
+		held_stream h(out);
+		o.puts(name);
+		o.put(start, rest);
+	} else {
+		o.put(start, rest);
+	}
 	if (o.bad || o.n > static_cast<size_t>(INT32_MAX))
 		return -1;
 	return static_cast<int>(o.n);

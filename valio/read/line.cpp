@@ -1,96 +1,9 @@
 #include <errno.h>
 #include <stdio.h>
-#if defined(__GLIBC__) && __has_include(<sys/single_threaded.h>)
-#include <sys/single_threaded.h>
-#define VALIO_KNOWS_THREADS 1
-#endif
 
 #include "read/read.h"
 
 namespace valio {
-namespace {
-
-// The stream is locked once for the whole line and each character is taken
-// without a lock of its own: the C library otherwise locks a memory stream,
-// and every stream once the process has a second thread, at every getc().
-// A process that has only ever had one thread needs no lock at all, and the
-// GNU C library tells it (which also spares every run the binding of the
-// two lock routines).
-struct held_stream {
-	FILE *f;
-	bool locked;
-
-#ifdef VALIO_KNOWS_THREADS
-	explicit held_stream(FILE *in) : f(in), locked(!__libc_single_threaded)
-#else
-	explicit held_stream(FILE *in) : f(in), locked(true)
-#endif
-	{
-		if (locked)
-			hold();
-	}
-	~held_stream()
-	{
-		if (locked)
-			release();
-	}
-	held_stream(const held_stream &) = delete;
-	held_stream &operator=(const held_stream &) = delete;
-
-#ifdef _WIN32
-	void hold() const
-	{
-		_lock_file(f);
-	}
-	void release() const
-	{
-		_unlock_file(f);
-	}
-	int next() const
-	{
-		return _getc_nolock(f);
-	}
-	bool failed() const
-	{
-		return ferror(f) != 0;
-	}
-	bool ended() const
-	{
-		return feof(f) != 0;
-	}
-	void clear() const
-	{
-		clearerr(f);
-	}
-#else
-	void hold() const
-	{
-		flockfile(f);
-	}
-	void release() const
-	{
-		funlockfile(f);
-	}
-	int next() const
-	{
-		return getc_unlocked(f);
-	}
-	bool failed() const
-	{
-		return ferror_unlocked(f) != 0;
-	}
-	bool ended() const
-	{
-		return feof_unlocked(f) != 0;
-	}
-	void clear() const
-	{
-		clearerr_unlocked(f);
-	}
-#endif
-};
-
-} // namespace
 
 // Reads one line without its newline into buf and gives its length.  A read
 // error, end of input before any character, and a line too long for buf all
