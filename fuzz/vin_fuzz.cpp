@@ -234,52 +234,79 @@ static void question(const uint8_t *data, size_t size, const char *spec, double 
 	free(prompt);
 }
 
-// The checked calls on a text: a char array of exactly size bytes, 40 or
-// more, holding the first bytes of the input and no NUL after them, is shown
-// up to its size, as vfin shows the same bytes ended by a NUL, and nothing
-// is read or written beyond it.  VIN does exactly what vtin does.
+// The checked calls on a variable of exactly its size: of the code's type,
+// or for a few inputs another (-1 for one that has none); a text is a char
+// array of 40 bytes or more, or for a few inputs fewer, holding the first
+// bytes of the input and no NUL after them.  VIN does exactly what vtin
+// does.  Where the variable fits, vtin does what vfin does, a text shown up
+// to its size as vfin shows the same bytes ended by a NUL, and nothing is
+// read or written beyond it; where it does not, the call is refused and
+// reads and stores nothing.
 static void checked(const uint8_t *data, size_t size, const char *spec, double def, bool unit)
 {
-	if (valio::detail::code_of(spec) != 1 || size == 0)
+	if (size == 0)
 		return;
-	size_t room = valio::detail::LINE_CAP + data[0] % 64;
+	int8_t code = valio::detail::code_of(spec);
+	uint8_t pick = data[size - 1];
+	int type = code >= 0 && pick % 8 ? code : static_cast<int>(pick % 11) - 1;
+	size_t room = type == 1   ? (pick & 0x40 ? 1 + data[0] % (valio::detail::LINE_CAP - 1)
+	                                         : valio::detail::LINE_CAP + data[0] % 64)
+	              : type >= 0 ? tv::width(static_cast<int8_t>(type))
+	                          : 8;
+	bool fits = type == code && (type != 1 || room >= valio::detail::LINE_CAP);
 	struct side {
 		char out[2048];
 		int result;
 		long rest;
-		char *text;
+		char *var;
 	} sides[3];
-	for (int i = 0; i < 3; ++i) {
+	int count = fits ? 3 : 2;
+	for (int i = 0; i < count; ++i) {
 		side &s = sides[i];
 		memset(s.out, 0, sizeof s.out);
-		// The reference, vfin, gets the text with a NUL after it.
-		s.text = static_cast<char *>(calloc(room + (i == 2), 1));
-		memcpy(s.text, data, size < room ? size : room);
+		// The reference, vfin, gets a text with a NUL after it.
+		s.var = static_cast<char *>(calloc(room + (i == 2), 1));
+		if (type == 1)
+			memcpy(s.var, data, size < room ? size : room);
+		else
+			memset(s.var, 0x5a, room);
 		char *copy = static_cast<char *>(malloc(size));
 		memcpy(copy, data, size);
 		FILE *in = fmemopen(copy, size, "r");
 		FILE *out = fmemopen(s.out, sizeof s.out, "w");
 		check(in && out, "fmemopen");
 		const char *u = unit ? "mm" : "";
-		s.result = i == 0   ? vtin(in, out, "T", s.text, 1, room, spec, def, u)
-		           : i == 1 ? checked_ask(in, out, "T", s.text, 1, room, spec, def, u)
-		                    : vfin(in, out, "T", s.text, spec, def, u);
+		s.result = i == 0 ? vtin(in, out, "T", s.var, static_cast<int8_t>(type), room, spec,
+		                         def, u)
+		           : i == 1 ? checked_ask(in, out, "T", s.var, type, room, spec, def, u)
+		                    : vfin(in, out, "T", s.var, spec, def, u);
 		s.rest = ftell(in);
 		fclose(in);
 		fclose(out);
 		free(copy);
 	}
-	for (int i = 1; i < 3; ++i) {
-		const char *what =
-		        i == 1 ? "VIN as vtin" : "vtin as vfin on the text up to its size";
+	for (int i = 1; i < count; ++i) {
+		const char *what = i == 1 ? "VIN as vtin"
+		                          : "vtin as vfin for a variable that fits, a text up to "
+		                            "its size";
 		check(memcmp(sides[0].out, sides[i].out, sizeof sides[0].out) == 0 &&
 		              sides[0].result == sides[i].result &&
 		              sides[0].rest == sides[i].rest &&
-		              memcmp(sides[0].text, sides[i].text, room) == 0,
+		              memcmp(sides[0].var, sides[i].var, room) == 0,
 		      what);
 	}
-	for (side &s : sides)
-		free(s.text);
+	if (!fits) {
+		bool kept = true;
+		for (size_t k = 0; k < room; ++k)
+			kept = kept && sides[0].var[k] == (type != 1  ? 0x5a
+			                                   : k < size ? static_cast<char>(data[k])
+			                                              : 0);
+		check(sides[0].result == VALIO_REFUSED && sides[0].rest == 0 && kept &&
+		              strcmp(sides[0].out, "T [VIN ERROR\n") == 0,
+		      "a variable that does not fit refused, nothing read or stored");
+	}
+	for (int i = 0; i < count; ++i)
+		free(sides[i].var);
 }
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
