@@ -133,6 +133,26 @@ int main(void)
 	expect(strcmp(screen(), "vpr ERROR\nvpr ERROR\n") == 0, "constant refusals' lines");
 #pragma GCC diagnostic pop
 
+	/* A text with no NUL within its array is read no further than the
+	 * array: shown up to its size, by VPR and in VIN's question.  The
+	 * array ends the struct, so what lies beyond it is not the text. */
+	struct {
+		char full[40];
+		char beyond[8];
+	} t;
+	memset(t.full, 'w', sizeof t.full);
+	memcpy(t.beyond, "BEYOND", 7);
+	char w40[41];
+	memset(w40, 'w', 40);
+	w40[40] = 0;
+	char want[128];
+	snprintf(want, sizeof want, "f = %s|\nF [%s] ? ", w40, w40);
+	console("new\n");
+	expect(VPR("f", t.full, opaque("s|\n")) == 46, "a full char[40] shown whole");
+	expect(VIN("F", t.full, opaque("s"), 0, "") == VALIO_READ && strcmp(t.full, "new") == 0,
+	       "a full char[40] replaced by the line");
+	expect(strcmp(screen(), want) == 0, "a full char[40] shown up to its size");
+
 	/* The compiler's classification is cf's, for every set of the letters
 	 * that count. */
 	const char letters[] = "csdiueEfFgGhlL";
