@@ -43,6 +43,7 @@ held_value load_value(const void *value, int8_t code);
 // of another width needs its case in each.
 constexpr bool widths_handled() noexcept
 {
+	// NOLINTNEXTLINE(readability-use-anyofallof): the kit takes no <algorithm>
 	for (const detail::code_row &w : detail::code_rows) {
 		bool ok = w.kind == detail::value_kind::text ||
 		          (w.kind == detail::value_kind::real
