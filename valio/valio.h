@@ -46,9 +46,10 @@
  *                    or the text does not fit in cap.  Writes to no stream.
  *
  *   vfpr(out, name, value, spec)
- *                    vpr on the stream out, each line in one write: the
- *                    count of bytes written, or -1 after the error line or
- *                    when this call's write failed.
+ *                    vpr on the stream out, each line whole (one write,
+ *                    or two with the stream locked for a name longer than
+ *                    128 characters): the count of bytes written, or -1
+ *                    after the error line or when this call's write failed.
  *
  *   vfin(in, out, prompt, value, spec, def, unit)
  *                    vin asking on out and reading from in (out is flushed
