@@ -53,13 +53,15 @@ int vfpr(FILE *out, const char *name, const void *value, const char *spec)
 
 // vfpr() for a variable of a known type and size (the VPR macro passes
 // them): a specification whose code does not fit the variable gives the
-// error line instead of reading the wrong width.  A specification that
-// names no type is left to vfpr(), which reports it.
+// error line instead of reading the wrong width.  A text of any size is
+// shown, since showing only reads it.  A specification that names no type
+// is left to vfpr(), which reports it.
 int vtpr(FILE *out, const char *name, const void *value, int8_t type, size_t size, const char *spec)
 {
 	using namespace valio;
 	int8_t code = code_of(spec);
-	if (code < 0 || fits_variable(code, type, size))
+	bool text = code == VALIO_TEXT && type == VALIO_TEXT;
+	if (code < 0 || text || fits_variable(code, type, size))
 		return vfpr(out, name, value, spec);
 	if (out)
 		fputs("vpr ERROR\n", out);
