@@ -62,6 +62,11 @@
  *                    call was refused with the error line and nothing was
  *                    read or stored.
  *
+ *   vwhy(spec, code) why vpr refuses spec for a variable of the code, as a
+ *                    constant text: "the variable is not of the type the
+ *                    code wants", "two directives", ...; "" when it is
+ *                    shown.
+ *
  *   VIN(prompt, var, spec, def, unit), VPR(name, var, spec)   (C11)
  *                    vfin and vfpr on stdin and stdout for the variable
  *                    itself: its type and size go along (vtin, vtpr), and a
@@ -146,6 +151,11 @@ VALIO_API int vtin(FILE *in, FILE *out, const char *prompt, void *value, int8_t 
                    const char *spec, double def, const char *unit);
 VALIO_API int vtpr(FILE *out, const char *name, const void *value, int8_t type, size_t size,
                    const char *spec);
+
+/* Why vpr, vfmt, vfpr and vtpr refuse spec for a variable of the value type
+ * code given, whatever its value, as a constant text (the reason the typed
+ * front names); "" when they show it. */
+VALIO_API const char *vwhy(const char *spec, int8_t code);
 
 #ifdef __cplusplus
 }

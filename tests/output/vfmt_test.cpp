@@ -72,7 +72,8 @@ TEST(Vfmt, WhatVprWritesAtEveryCapacity)
 				ASSERT_EQ(buf[i], 'G') << "byte " << i;
 		}
 		// No buffer and no room: the length alone, as snprintf gives it.
-		EXPECT_EQ(vfmt(nullptr, 0, r.name, v.b, r.spec), error ? -1 : static_cast<int>(len));
+		EXPECT_EQ(vfmt(nullptr, 0, r.name, v.b, r.spec),
+		          error ? -1 : static_cast<int>(len));
 	});
 }
 

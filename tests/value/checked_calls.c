@@ -140,8 +140,9 @@ int main(void)
 	expect(VIN("plate", plate, opaque("s"), 0, "") == VALIO_REFUSED, "char[10] is not filled");
 	expect(VIN("unit", none, opaque("s"), 0, "") == VALIO_REFUSED && none == 0,
 	       "a pointer is not filled");
-	expect(strcmp(screen(), "name = x\nplate = Plate 1 |\nunit = mm\nfixed = kg\nvpr ERROR\nvpr "
-	                        "ERROR\nplate [VIN ERROR\nunit [VIN ERROR\n") == 0,
+	expect(strcmp(screen(),
+	              "name = x\nplate = Plate 1 |\nunit = mm\nfixed = kg\nvpr ERROR\nvpr "
+	              "ERROR\nplate [VIN ERROR\nunit [VIN ERROR\n") == 0,
 	       "the texts' lines");
 
 	/* Constant specifications that do not fit are also refused at run time;
@@ -172,6 +173,33 @@ int main(void)
 	}
 	screen();
 	expect(agree, "the compile-time classification is cf's");
+
+	/* Why a specification is refused for a variable of a code, as the typed
+	 * front names it; "" where it is shown. */
+	static const struct {
+		const char *spec;
+		int8_t code;
+		const char *why;
+	} whys[] = {
+	        {"lf\n", VALIO_DOUBLE, ""},
+	        {"%-8s|", VALIO_TEXT, ""},
+	        {"lf Ohm\n", VALIO_DOUBLE, "the variable is not of the type the code wants"},
+	        {"lf Ohm\n", VALIO_FLOAT, ""},
+	        {"d", -1, "the variable is not of the type the code wants"},
+	        {"x", VALIO_INT16, "the specification names no value type"},
+	        {0, VALIO_INT16, "the specification names no value type"},
+	        {"%lf %lf\n", VALIO_DOUBLE, "two directives"},
+	        {"%lf%n", VALIO_DOUBLE, "%n is never accepted"},
+	        {"%*d", VALIO_INT16, "a width from an argument"},
+	        {"%#d", VALIO_INT16, "the # flag, which only a real takes"},
+	        {"%x d", VALIO_INT16, "a conversion letter the code does not take"},
+	        {"%700d", VALIO_INT16, "no value fits in 639 characters"},
+	        {"%.634le", VALIO_DOUBLE, ""}, /* a NaN still fits */
+	};
+	for (size_t w = 0; w < sizeof whys / sizeof whys[0]; ++w) {
+		const char *why = vwhy(whys[w].spec, whys[w].code);
+		expect(why && strcmp(why, whys[w].why) == 0, whys[w].why);
+	}
 
 	/* The names of the codes are the numbers cf gives and the manual lists. */
 	static const struct {

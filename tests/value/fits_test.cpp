@@ -23,14 +23,29 @@ struct Row {
 };
 
 const Row rows[] = {
-        {"c", 0, 1, true},       {"s", 1, 40, true},  {"%20s", 1, 64, true}, {"s", 1, 39, false, true},
-        {"s", 1, 8, false, true},      {"hd", 2, 1, true},  {"hu", 3, 1, true},    {"d", 4, 2, true},
-        {"u", 5, 2, true},       {"ld", 6, 4, true},  {"lu", 7, 4, true},    {"f", 8, 4, true},
-        {"lf", 9, 8, true},      {"d", 6, 4, false},  // int under "d"
-        {"ld", -1, 8, false},    {"ld", 4, 2, false}, // long; int16_t under "ld"
-        {"d kg\n", 4, 2, false},                      // the g makes it a float
-        {"lf", 8, 4, false},     {"f", 9, 8, false},  {"s", 0, 1, false},    {"c", 2, 1, false},
-        {"hu", 2, 1, false},     {"d", 4, 4, false},
+        {"c", 0, 1, true},
+        {"s", 1, 40, true},
+        {"%20s", 1, 64, true},
+        {"s", 1, 39, false, true},
+        {"s", 1, 8, false, true},
+        {"hd", 2, 1, true},
+        {"hu", 3, 1, true},
+        {"d", 4, 2, true},
+        {"u", 5, 2, true},
+        {"ld", 6, 4, true},
+        {"lu", 7, 4, true},
+        {"f", 8, 4, true},
+        {"lf", 9, 8, true},
+        {"d", 6, 4, false}, // int under "d"
+        {"ld", -1, 8, false},
+        {"ld", 4, 2, false},     // long; int16_t under "ld"
+        {"d kg\n", 4, 2, false}, // the g makes it a float
+        {"lf", 8, 4, false},
+        {"f", 9, 8, false},
+        {"s", 0, 1, false},
+        {"c", 2, 1, false},
+        {"hu", 2, 1, false},
+        {"d", 4, 4, false},
         {"%-5s|", 1, 1, false, true}, // a text of one byte
 };
 
