@@ -1,9 +1,11 @@
-#include "internal/kit.h"
+#include "digits/buffer.h"
 #include "output/source.h"
 #include "valio.h"
 
 namespace valio {
 namespace {
+
+using detail::TEXT_MAX;
 
 // vfmt() with a name: the name and " = ", then the line after them as
 // vfmt() writes it without one, in the room that is left.
