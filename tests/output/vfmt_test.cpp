@@ -124,7 +124,8 @@ TEST(Vfmt, RefusesWhatVprRefusesHoweverLargeTheBuffer)
 	// The length alone: the name counted whole, the value bounded as in vpr.
 	EXPECT_EQ(vfmt(nullptr, 0, name.c_str(), &n, "d"), 3005);
 	EXPECT_EQ(vfmt(nullptr, 0, "", &n, over.c_str()), -1);
-	EXPECT_EQ(vfmt(nullptr, 0, "", &n, fits.c_str()), static_cast<int>(valio::detail::TEXT_MAX - 1));
+	EXPECT_EQ(vfmt(nullptr, 0, "", &n, fits.c_str()),
+	          static_cast<int>(valio::detail::TEXT_MAX - 1));
 	// Every other call without room stays refused.
 	EXPECT_EQ(vfmt(nullptr, 10, "n", &n, "d"), -1);
 	EXPECT_EQ(vfmt(big, 0, "n", &n, "d"), -1);
