@@ -69,7 +69,7 @@ install(FILES ${PROJECT_SOURCE_DIR}/man/valio.3 DESTINATION ${CMAKE_INSTALL_MAND
 
 # Every public name finds the kit's page, which documents them all:
 # man vin, man VIN, man vtin, man valio.hpp for the typed front.
-set(valio_man_names vin vpr cf vfmt vfpr vfin vtin vtpr VIN VPR valio.hpp)
+set(valio_man_names vin vpr cf vfmt vfpr vfin vtin vtpr vwhy VIN VPR valio.hpp)
 foreach(name IN LISTS valio_man_names)
 	file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/man3/${name}.3 CONTENT ".so man3/valio.3\n")
 	install(FILES ${PROJECT_BINARY_DIR}/man3/${name}.3 DESTINATION ${CMAKE_INSTALL_MANDIR}/man3)

@@ -87,25 +87,27 @@ int vfpr(FILE *out, const char *name, const void *value, const char *spec)
 
 // vfpr() for a variable of a known type and size (the VPR macro passes
 // them): a specification whose code does not fit the variable gives the
-// error line instead of reading the wrong width.  A specification that
-// names no type is left to vfpr(), which reports it.
+// error line instead of reading the wrong width.  A text of any size is
+// shown, since showing only reads it.  A specification that names no type
+// is left to vfpr(), which reports it.
 int vtpr(FILE *out, const char *name, const void *value, int8_t type, size_t size, const char *spec)
 {
 	using namespace valio;
 	int8_t code = code_of(spec);
+	bool text = code == VALIO_TEXT && type == VALIO_TEXT;
 	if (code < 0)
 		return vfpr(out, name, value, spec);
-	if (fits_variable(code, type, size)) {
+	if (text || fits_variable(code, type, size)) {
 		// A text is read no further than its size: one without a NUL in
 		// it is shown up to its size, from a copy that has one.  The kit
 		// reads no more than TEXT_MAX characters of a text (one that long
 		// never fits), so neither does the copy.
 		size_t k = size < TEXT_MAX ? size : TEXT_MAX;
 		if (code == VALIO_TEXT && value && !memchr(value, 0, k)) {
-			char text[TEXT_MAX + 1];
-			memcpy(text, value, k);
-			text[k] = 0;
-			return vfpr(out, name, text, spec);
+			char copy[TEXT_MAX + 1];
+			memcpy(copy, value, k);
+			copy[k] = 0;
+			return vfpr(out, name, copy, spec);
 		}
 		return vfpr(out, name, value, spec);
 	}

@@ -170,9 +170,9 @@ uint64_t nearest(const scaled &s, int k, bool odd)
 {
 	uint64_t u = UNIT.of[k], q = s.x / u, t = s.x % u;
 	bool up = t > u / 2;
+	// s.cut is below 128, as scale() shifts the 128-bit product by it;
+	// the analyzer does not follow that through scale().
 	if (t == u / 2)
-		// s.cut is below 128 for every value the callers scale (their
-		// preconditions bound the exponent), which the analyzer does not follow.
 		// NOLINTNEXTLINE(clang-analyzer-core.UndefinedBinaryOperatorResult)
 		up = (s.cut && (s.product & ((u128{1} << s.cut) - 1)) != 0) || ((q & 1) != odd);
 	return q + up;

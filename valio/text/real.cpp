@@ -34,8 +34,8 @@ static bool fixed_integers(real_text &t, double v, int prec)
 		uint64_t unit = powers_of_ten.p[prec];
 		rounding::u128 x = rounding::mul(fp, unit);
 		auto lo = static_cast<uint64_t>(x >> f.j);
-		// f.j is below 128 here (|v| is 2^-75 or more), which the analyzer
-		// does not follow.
+		// f.j lies from 1 to 127 here, as the exponent's range above
+		// gives, which the analyzer does not follow through integers().
 		// NOLINTNEXTLINE(clang-analyzer-core.UndefinedBinaryOperatorResult)
 		rounding::u128 rem = x & ((rounding::u128{1} << f.j) - 1);
 		rounding::u128 half = rounding::u128{1} << (f.j - 1);

@@ -7,6 +7,7 @@
 // expect gcc: given<short int>
 // expect clang: given<short>
 // reason: the variable is not of the type the code wants
+// letters: g of kg
 #include "valio/valio.hpp"
 
 void f()
