@@ -7,11 +7,14 @@ include(CMakePackageConfigHelpers)
 
 # A shared kit is found by the installed divplate through an RPATH relative
 # to the program, so the installed tree runs where it lies, moved or not.
-if(BUILD_SHARED_LIBS)
-	file(RELATIVE_PATH valio_bin_to_lib ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_LIBDIR})
-	set_target_properties(divplate PROPERTIES INSTALL_RPATH "$ORIGIN/${valio_bin_to_lib}")
+if(TARGET divplate)
+	if(BUILD_SHARED_LIBS)
+		file(RELATIVE_PATH valio_bin_to_lib ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_LIBDIR})
+		set_target_properties(divplate PROPERTIES INSTALL_RPATH "$ORIGIN/${valio_bin_to_lib}")
+	endif()
+	install(TARGETS divplate RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+	install(FILES ${PROJECT_SOURCE_DIR}/man/divplate.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endif()
-install(TARGETS divplate RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(TARGETS valio valio_typed EXPORT valioTargets
 	ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
 	LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
@@ -64,7 +67,6 @@ endif()
 configure_file(${PROJECT_SOURCE_DIR}/cmake/valio.pc.in ${PROJECT_BINARY_DIR}/valio.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/valio.pc DESTINATION ${valio_pcdir})
 
-install(FILES ${PROJECT_SOURCE_DIR}/man/divplate.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${PROJECT_SOURCE_DIR}/man/valio.3 DESTINATION ${CMAKE_INSTALL_MANDIR}/man3)
 
 # Every public name finds the kit's page, which documents them all:
