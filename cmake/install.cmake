@@ -59,13 +59,24 @@ endforeach()
 # file, with libm: a shared kit installed into the same prefix before it
 # would otherwise be the one -lvalio links, without an RPATH to find it.
 # Whichever build was installed last, its file describes what it links.
+# A library directory that the linker searches itself (/usr/lib/<triplet>,
+# as a system package installs it) is the run-time loader's too, and gets
+# no RPATH.
 if(BUILD_SHARED_LIBS)
-	set(valio_pc_libs "-L\${libdir} -Wl,-rpath,\${libdir} -lvalio")
+	if(CMAKE_INSTALL_FULL_LIBDIR IN_LIST CMAKE_C_IMPLICIT_LINK_DIRECTORIES OR
+		CMAKE_INSTALL_FULL_LIBDIR IN_LIST CMAKE_PLATFORM_IMPLICIT_LINK_DIRECTORIES)
+		set(valio_pc_libs "-L\${libdir} -lvalio")
+	else()
+		set(valio_pc_libs "-L\${libdir} -Wl,-rpath,\${libdir} -lvalio")
+	endif()
 else()
 	set(valio_pc_libs "\${libdir}/${CMAKE_STATIC_LIBRARY_PREFIX}valio${CMAKE_STATIC_LIBRARY_SUFFIX} -lm")
 endif()
 configure_file(${PROJECT_SOURCE_DIR}/cmake/valio.pc.in ${PROJECT_BINARY_DIR}/valio.pc @ONLY)
-install(FILES ${PROJECT_BINARY_DIR}/valio.pc DESTINATION ${valio_pcdir})
+# The typed front, as valio::typed: the kit and C++20.
+configure_file(${PROJECT_SOURCE_DIR}/cmake/valio-typed.pc.in ${PROJECT_BINARY_DIR}/valio-typed.pc @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/valio.pc ${PROJECT_BINARY_DIR}/valio-typed.pc
+	DESTINATION ${valio_pcdir})
 
 install(FILES ${PROJECT_SOURCE_DIR}/man/valio.3 DESTINATION ${CMAKE_INSTALL_MANDIR}/man3)
 
