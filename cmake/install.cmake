@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Installation: the program, the kit's library (static, or shared with
 # BUILD_SHARED_LIBS=ON) and public headers, a CMake package (find_package(valio)
 # gives valio::valio and the typed front valio::typed), a pkg-config file and

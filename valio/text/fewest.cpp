@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "text/fewest.h"
 #include "digits/assert.h"
 #include "digits/binary_form.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "text/real.h"
 #include "digits/binary_form.h"
 #include "digits/decimal.h"
