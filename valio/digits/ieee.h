@@ -98,7 +98,7 @@ inline float to_float(double x) noexcept
 	double m = __builtin_fabs(x);
 	if (!(m > 0x1.fffffep127))
 		return static_cast<float>(x);
-	float big = m < 0x1.ffffffp127 ? 0x1.fffffep127f : __builtin_inff();
+	float big = m < 0x1.ffffffp127 ? 0x1.fffffep127F : __builtin_inff();
 	return b.sign() ? -big : big;
 }
 
