@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: MIT
+/* SPDX-License-Identifier: MIT */
 // Debug assertions of the kit's preconditions, as {fmt}'s FMT_ASSERT: on in
 // the sanitizer and fuzz builds (VALIO_ASSERTIONS, set by CMake with
 // VALIO_SANITIZE or VALIO_FUZZ), where a broken precondition stops the run
