@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // vfmt's text of arbitrary value bytes under arbitrary specification text,
 // into a buffer of arbitrary capacity.  Input: two bytes giving the
 // capacity, one byte choosing the name, two bytes giving the value's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // vin's conversion of arbitrary line bytes under every code, and its
 // question against the piece-by-piece reference.  Input: one byte choosing
 // the specification, eight bytes of default, then the line bytes.  The destination sits in a block

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // vpr's formatting of arbitrary value bytes under arbitrary specification
 // text.  Input: two bytes giving the value's length, the value bytes, then
 // the specification.  The value sits in a block of exactly the size its code

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The typed front: which variable each specification takes, and calls that
 // do exactly what the C calls do.
 #include <gtest/gtest.h>

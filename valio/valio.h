@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /* valio: a small console value kit.
  *
  * Three routines ask for, show and classify one scalar value that travels

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // divplate under bad input and broken standard streams, through the real
 // executable: it never dies of a signal, and every case ends with the exact
 // output and exit status of the dialogue's rules (a long line is refused

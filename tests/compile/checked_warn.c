@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /* Checked calls whose constant specification the compiler can check.  Each
  * line marked "warns" must draw one warning, and no other line any. */
 #include "valio/valio.h"

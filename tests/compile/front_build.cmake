@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Builds sources against the typed front and checks the compiler's verdict.
 #
 #   cmake -DCXX=compiler -DINCLUDE=dir -DSOURCE=file -DMODE=accept|refuse|old -P front_build.cmake

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 // Runs the real divplate executable with given bytes on standard input and
 // collects its standard output, standard error and exit status.
 #ifndef TESTS_PROGRAM_H

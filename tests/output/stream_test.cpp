@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // vfpr() and vfin() on streams of their own: what they write, what they
 // return, and that standard input and output are left alone.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // vfmt(): the bytes vpr() writes, into a buffer of any capacity, and
 // nothing beyond it.
 #include <gtest/gtest.h>

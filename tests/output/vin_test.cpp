@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Prompted value input: the question written, the value stored, and what
 // of standard input is left for the next question.
 #include <gtest/gtest.h>

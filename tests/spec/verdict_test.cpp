@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One verdict on a specification, while compiling and at run time.  The
 // typed front refuses a call exactly when the kit would refuse it whatever
 // the value: the shared rules (read_directive) against the parser the kit

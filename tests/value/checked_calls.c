@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #define _POSIX_C_SOURCE 200809L
 /* VIN and VPR as a C11 program uses them: the results, the refusals, and
  * the types that _Generic gives.  Prints each broken expectation and exits

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The checked calls behind VIN and VPR: a variable's type and size against
 // the code of the specification, refused before anything is read or
 // written.

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 // Not an interface: the machinery of the typed front, which valio.hpp
 // includes.  A program must not name anything here; it may change in any
 // release.

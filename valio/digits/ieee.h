@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 // The IEEE 754 binary formats of float and double, read and built from their
 // bits: the one place where the kit looks inside a real (as {fmt}'s
 // float_info and double-conversion's Double and Single do).  Widening a float

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "digits/buffer.h"
 #include "output/source.h"
 #include "valio.h"

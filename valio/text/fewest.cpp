@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "text/fewest.h"
 #include "digits/assert.h"
 #include "digits/binary_form.h"
@@ -114,6 +115,8 @@ struct scaled {
 
 [[gnu::always_inline]] inline scaled scale(uint64_t m, int j, int s)
 {
+	// The shifts below are by 0 to 127 places.
+	VALIO_ASSERT(j >= 0 && j < FRAC + 128);
 	scaled r;
 	r.product = mul(m, P10[s]);
 	r.cut = 0;

@@ -1,4 +1,6 @@
+// SPDX-License-Identifier: MIT
 #include "text/real.h"
+#include "digits/assert.h"
 #include "digits/binary_form.h"
 #include "digits/decimal.h"
 #include "digits/ieee.h"
@@ -29,6 +31,8 @@ static bool fixed_integers(real_text &t, double v, int prec)
 		// The fraction times 10^prec, exactly in 128 bits (below 2^53 *
 		// 10^19), cut at the point and rounded half to even.
 		rounding::binary_form f = rounding::integers<double>(v);
+		// From the bounds of biased: 1 to 127 places below the point.
+		VALIO_ASSERT(f.j >= 1 && f.j <= 127);
 		uint64_t ip = f.j < 64 ? f.m >> f.j : 0;
 		uint64_t fp = f.j < 64 ? f.m & ((uint64_t{1} << f.j) - 1) : f.m;
 		uint64_t unit = powers_of_ten.p[prec];

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 // The value stage's interface: the one place where a value is read at a
 // caller's pointer and the one place where it is written there, at the
 // width of its type, and the default of vfin() in the code's type.

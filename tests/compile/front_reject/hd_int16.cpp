@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // An 8-bit specification into a 16-bit variable.
 // expect: code<2>
 // expect gcc: {"hd"}

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The g of the unit makes this a float specification.
 // expect: code<8>
 // expect gcc: {"%d kg"}

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A double specification shows a float.
 // expect: code<9>
 // expect gcc: {"lf\012"}
