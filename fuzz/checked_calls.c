@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /* VIN and VPR as a C11 program writes them, for the fuzz targets, which are
  * C++ and cannot expand them: a variable of the type that the code stands
  * for (a char array of size bytes for a text, the value's own block) on the

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 // VIN and VPR on given streams (checked_calls.c), for a variable of the type
 // that type stands for (-1: long long, which has none) held in value; a
 // text is a char array of size bytes.

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /* valio.h in a program of the oldest standards it supports: every routine
  * called as a program of that standard calls it, compiled as C89 to C2x and
  * as C++98 to C++23 (header_standards.cmake).  The checked calls exist from

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Compiles header_standards.c, which calls every routine of valio.h, as each
 # C standard from C89 and as each C++ standard from C++98, with warnings as
 # errors and the standard's own rules enforced: the header serves a caller

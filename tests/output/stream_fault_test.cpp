@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // vfin(), vfpr() and their checked forms when a stream misbehaves: an error
 // indicator left set by an earlier call, a read cut by a signal (through a
 // pipe and through a pseudo-terminal), a text without its NUL, and several

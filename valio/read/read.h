@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 // The reading stage's interface: one line of input, read with its stream
 // held, and the number it starts with stored as the code's type.
 #ifndef VALIO_READ_READ_H

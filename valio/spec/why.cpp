@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "detail/front.h"
 #include "valio.h"
 

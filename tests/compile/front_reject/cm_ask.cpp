@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The c of cm makes the specification a character's, before every other
 // letter.
 // expect: code<0>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The h of the unit Ohm cancels the l, so the specification is a float's;
 // the error names the letter and the word it stands in.
 // expect: code<8>

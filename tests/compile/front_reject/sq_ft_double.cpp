@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The s of "sq. ft" makes the specification a text's, whatever the
 // directive says.
 // expect: code<1>
