@@ -34,7 +34,7 @@ cmake -S "$src" -B "$tmp/build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >
 cmake --build "$tmp/build" --target valio divplate -j 4 >/dev/null
 lib=$(find "$tmp/build" -name 'libvalio.a' | head -1)
 cxx=$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' "$tmp/build/CMakeCache.txt")
-"${cxx:-c++}" -O2 -std=c++20 -I"$src" -o "$tmp/peer_cost" "$root/bench/peer_cost.cpp" "$lib" \
+"${cxx:-c++}" -O2 -std=c++20 -I"$src" -I"$root/tests/helpers" -o "$tmp/peer_cost" "$root/bench/peer_cost.cpp" "$lib" \
 	-lfmt -lm
 
 mkdir -p "$tmp/locales"

@@ -1,5 +1,5 @@
-// A caller's fixed notation in integers against the reference rounding of
-// the exact decimal (fixed_ref.h), at every precision from 0 to 21: random
+// A caller's fixed notation as vfmt() shows it against the C library's
+// exact rounding (fixed_check.h), at every precision from 0 to 21: random
 // doubles of every binary exponent up to 2^66, the ties of every precision
 // (an odd integer over 2^(p + 1)) and their neighbours, and the edges of
 // the integers' reach: 2^53, 2^64 and the magnitudes about 2^-75, below
@@ -16,7 +16,7 @@
 #include <random>
 #include <string>
 
-#include "fixed_ref.h"
+#include "fixed_check.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ void check(double v, int prec)
 		return;
 	std::string why;
 	++checked;
-	if (!fixed_ref::alike(v, prec, why) && ++failures <= 10)
+	if (!fixed_check::alike(v, prec, why) && ++failures <= 10)
 		fprintf(stderr, "%s\n", why.c_str());
 }
 
@@ -66,6 +66,11 @@ void around(double v, int n)
 
 int main(int argc, char **argv)
 {
+#ifdef _WIN32
+	// Windows' printf is not the reference here (tests/helpers/platform.h).
+	printf("skipped: the exact decimals of glibc's printf as the reference\n");
+	return 77;
+#endif
 	if (argc > 1)
 		step = strtoull(argv[1], nullptr, 10);
 	if (step == 0)
