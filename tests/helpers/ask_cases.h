@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "golden.h"
 #include "stream.h"
 #include "valio/detail/codes.h"
 #include "valio/valio.h"
@@ -99,32 +100,11 @@ template <class Ask> answer asked(Ask &&ask, const question &q)
 }
 
 // A line of the golden data: the result, then the bytes written, stored
-// and left, each escaped (backslash, tab, line end and bytes outside
-// printable ASCII as \\, \t, \n and \xHH), separated by tabs.
-inline std::string escaped(const std::string &s)
-{
-	std::string e;
-	for (unsigned char c : s) {
-		if (c == '\\')
-			e += "\\\\";
-		else if (c == '\t')
-			e += "\\t";
-		else if (c == '\n')
-			e += "\\n";
-		else if (c < 0x20 || c >= 0x7f) {
-			char t[8];
-			snprintf(t, sizeof t, "\\x%02x", c);
-			e += t;
-		} else
-			e += static_cast<char>(c);
-	}
-	return e;
-}
-
+// and left, each escaped (golden.h), separated by tabs.
 inline std::string line_of(const answer &a)
 {
-	return std::to_string(a.result) + "\t" + escaped(a.out) + "\t" + escaped(a.stored) + "\t" +
-	       escaped(a.rest);
+	return std::to_string(a.result) + "\t" + golden::escaped(a.out) + "\t" + golden::escaped(a.stored) + "\t" +
+	       golden::escaped(a.rest);
 }
 
 } // namespace ask_cases

@@ -301,7 +301,7 @@ TEST(Vfin, SameAsPieceByPiece)
 		if (got != want && ++failures <= 5)
 			ADD_FAILURE() << "case " << cases << ": prompt of " << q.prompt.size() << " ["
 			              << q.spec << "] " << q.def << " [" << q.unit << "] input ["
-			              << ask_cases::escaped(q.input) << "]" << (q.text ? " text" : "")
+			              << golden::escaped(q.input) << "]" << (q.text ? " text" : "")
 			              << "\n got: " << got.substr(0, 400)
 			              << "\nwant: " << want.substr(0, 400);
 	});
