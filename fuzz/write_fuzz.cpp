@@ -11,10 +11,23 @@
 
 #include <string>
 
+#include "digit_copy.h"
 #include "digit_model.h"
-#include "internal/kit.h"
+#include "digits/buffer.h"
+#include "digits/ieee.h"
+#include "digits/tens.h"
+#include "digits/text_to_real.h"
 #include "invariant.h"
+#include "read/read.h"
+#include "spec/spec.h"
+#include "text/engineering.h"
+#include "text/fewest.h"
+#include "text/field.h"
+#include "text/integer.h"
 #include "text/quick.h"
+#include "text/real.h"
+#include "text/text.h"
+#include "value/value.h"
 
 namespace {
 
@@ -47,7 +60,7 @@ void runs(const uint8_t *data, size_t size)
 			m.put(std::string(n % 8, '0'));
 			break;
 		default:
-			ra.copy(digits, n);
+			copy_digits(ra, digits, n);
 			m.put(std::string(digits, n));
 			break;
 		}
@@ -80,8 +93,9 @@ void line(const uint8_t *data, size_t size)
 	size_t n = size - 5 < sizeof spec - 1 ? size - 5 : sizeof spec - 1;
 	memcpy(spec, data + 5, n);
 	spec[n] = 0;
-	int8_t code = valio::code_of(spec);
-	if (!tv::integral(code) || valio::code_rows[code].kind != valio::value_kind::integer)
+	int8_t code = valio::detail::code_of(spec);
+	if (!tv::integral(code) ||
+	    valio::detail::code_rows[code].kind != valio::detail::value_kind::integer)
 		return;
 	char a[96], b[96];
 	memset(a, 'G', sizeof a);

@@ -15,7 +15,7 @@
 
 #include <initializer_list>
 
-#include "internal/kit.h"
+#include "digits/tens.h"
 #include "random.h"
 
 namespace engineering_cases {

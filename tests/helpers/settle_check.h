@@ -14,8 +14,20 @@
 
 #include <string>
 
+#include "digits/buffer.h"
+#include "digits/ieee.h"
+#include "digits/tens.h"
+#include "digits/text_to_real.h"
 #include "fewest_ref.h"
-#include "internal/kit.h"
+#include "read/read.h"
+#include "spec/spec.h"
+#include "text/engineering.h"
+#include "text/fewest.h"
+#include "text/field.h"
+#include "text/integer.h"
+#include "text/real.h"
+#include "text/text.h"
+#include "value/value.h"
 
 namespace settle_check {
 
@@ -29,7 +41,8 @@ inline bool alike(double mag, bool single, std::string &why)
 	if (!REFERENCE_HERE)
 		return true;
 	int new_e = 0;
-	double new_m = valio::eng_settle(mag, single, &new_e);
+	double new_m = (single ? valio::eng_settle<float>(mag, &new_e)
+	                       : valio::eng_settle<double>(mag, &new_e));
 	int old_floor = static_cast<int>(floor(log10(mag)));
 	int new_floor = valio::ten_exponent(mag);
 	int old_e = 0;

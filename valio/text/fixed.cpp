@@ -1,5 +1,6 @@
+#include "digits/buffer.h"
 #include "digits/write.h"
-#include "internal/kit.h"
+#include "text/fewest.h"
 
 namespace valio {
 
