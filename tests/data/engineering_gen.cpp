@@ -40,8 +40,8 @@ int main()
 			       engineering_cases::bits_of(m));
 		} else {
 			double m = ref::settle(mag, &e);
-			printf("d %016" PRIx64 " %d %016" PRIx64 "\n", engineering_cases::bits_of(mag),
-			       e, engineering_cases::bits_of(m));
+			printf("d %016" PRIx64 " %d %016" PRIx64 "\n",
+			       engineering_cases::bits_of(mag), e, engineering_cases::bits_of(m));
 		}
 	});
 	fprintf(stderr, "%" PRIu64 " magnitudes, one in %" PRIu64 " written\n", seen, KEEP);

@@ -132,7 +132,8 @@ TEST(DigitWriterDiff, Runs)
 			}
 			}
 			std::string want = m.text();
-			ASSERT_EQ(end - ra.at, static_cast<ptrdiff_t>(want.size())) << group << what;
+			ASSERT_EQ(end - ra.at, static_cast<ptrdiff_t>(want.size()))
+			        << group << what;
 			ASSERT_EQ(std::string(ra.at, end), want) << group << what;
 			ASSERT_EQ(ra.room, m.room()) << group << what;
 		}

@@ -69,7 +69,8 @@ template <class F> void each(F &&each)
 				for (const char *unit : units)
 					for (const std::string &in : inputs) {
 						bool text = valio::detail::code_of(spec) == 1;
-						each(question{p, spec, def, unit, in, text ? "abc" : nullptr});
+						each(question{p, spec, def, unit, in,
+						              text ? "abc" : nullptr});
 						if (text)
 							each(question{p, spec, def, unit, in,
 							              long_text.c_str()});
@@ -103,8 +104,8 @@ template <class Ask> answer asked(Ask &&ask, const question &q)
 // and left, each escaped (golden.h), separated by tabs.
 inline std::string line_of(const answer &a)
 {
-	return std::to_string(a.result) + "\t" + golden::escaped(a.out) + "\t" + golden::escaped(a.stored) + "\t" +
-	       golden::escaped(a.rest);
+	return std::to_string(a.result) + "\t" + golden::escaped(a.out) + "\t" +
+	       golden::escaped(a.stored) + "\t" + golden::escaped(a.rest);
 }
 
 } // namespace ask_cases

@@ -19,7 +19,8 @@ namespace digit_model {
 inline size_t count(uint64_t x)
 {
 	char t[24];
-	return static_cast<size_t>(snprintf(t, sizeof t, "%llu", static_cast<unsigned long long>(x)));
+	return static_cast<size_t>(
+	        snprintf(t, sizeof t, "%llu", static_cast<unsigned long long>(x)));
 }
 
 // The n lowest decimal digits of x, zeros in front where x has fewer.

@@ -299,10 +299,10 @@ TEST(Vfin, SameAsPieceByPiece)
 			short_data = true;
 		std::string got = ask_cases::line_of(ask_cases::asked(vfin, q));
 		if (got != want && ++failures <= 5)
-			ADD_FAILURE() << "case " << cases << ": prompt of " << q.prompt.size() << " ["
-			              << q.spec << "] " << q.def << " [" << q.unit << "] input ["
-			              << golden::escaped(q.input) << "]" << (q.text ? " text" : "")
-			              << "\n got: " << got.substr(0, 400)
+			ADD_FAILURE() << "case " << cases << ": prompt of " << q.prompt.size()
+			              << " [" << q.spec << "] " << q.def << " [" << q.unit
+			              << "] input [" << golden::escaped(q.input) << "]"
+			              << (q.text ? " text" : "") << "\n got: " << got.substr(0, 400)
 			              << "\nwant: " << want.substr(0, 400);
 	});
 	EXPECT_FALSE(short_data) << "the golden data ends before case " << cases;

@@ -106,8 +106,8 @@ std::string parsed(const char *s, int8_t code)
 	if (!valio::parse_directive(s, code, &d))
 		return "0";
 	char t[96];
-	snprintf(t, sizeof t, "1 %zu %zu %c %d%d%d%d%d%d %d %u %u", d.pre, d.post, d.conv ? d.conv : '0',
-	         d.fewest, d.left, d.plus, d.space, d.zero, d.alt, d.hasprec,
+	snprintf(t, sizeof t, "1 %zu %zu %c %d%d%d%d%d%d %d %u %u", d.pre, d.post,
+	         d.conv ? d.conv : '0', d.fewest, d.left, d.plus, d.space, d.zero, d.alt, d.hasprec,
 	         static_cast<unsigned>(d.width), static_cast<unsigned>(d.prec));
 	return t;
 }

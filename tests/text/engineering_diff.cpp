@@ -80,7 +80,8 @@ bool golden(const char *path)
 	checked += lines;
 	printf("%" PRIu64 " magnitudes of the golden data\n", lines);
 	if (!whole || lines == 0) {
-		fprintf(stderr, "engineering_diff: the golden data %s is broken at line %" PRIu64 "\n",
+		fprintf(stderr,
+		        "engineering_diff: the golden data %s is broken at line %" PRIu64 "\n",
 		        path, lines + 1);
 		return false;
 	}
