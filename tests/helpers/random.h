@@ -18,6 +18,7 @@ struct splitmix64 {
 		z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
 		return z ^ (z >> 31);
 	}
+	uint64_t operator()() { return next(); }
 	// 0 to n - 1 (n > 0).
 	uint64_t below(uint64_t n) { return next() % n; }
 	// lo to hi, both included (lo <= hi).

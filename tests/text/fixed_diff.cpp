@@ -13,10 +13,10 @@
 #include <stdlib.h>
 #include <string.h>
 
-#include <random>
 #include <string>
 
 #include "fixed_check.h"
+#include "random.h"
 
 namespace {
 
@@ -75,7 +75,7 @@ int main(int argc, char **argv)
 		step = strtoull(argv[1], nullptr, 10);
 	if (step == 0)
 		step = 1;
-	std::mt19937_64 rng(20261222);
+	test_random::splitmix64 rng{20261222};
 	// Random significands of every binary exponent from the subnormals up
 	// to 2^66.
 	for (uint64_t biased = 0; biased <= 1023 + 66; ++biased)
