@@ -14,12 +14,12 @@
 
 #include <string>
 
+#include "chars.h"
+
 namespace read_rule {
 
-inline bool digit(char c)
-{
-	return c >= '0' && c <= '9';
-}
+using tc::blank;
+using tc::digit;
 
 // The length of the number at the start of s[0, n): an optional sign,
 // digits with at most one point among them and at least one digit, then
@@ -63,11 +63,6 @@ template <class T> T rule(const char *s, size_t n)
 		return strtof(number.c_str(), nullptr);
 	else
 		return strtod(number.c_str(), nullptr);
-}
-
-inline bool blank(char c)
-{
-	return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
 // What a line l[0, n) holds under each code but a text's, by the rule:
