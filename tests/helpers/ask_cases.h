@@ -6,7 +6,9 @@
 // of a number, an empty line, none, a line too long and one without its
 // end; a text's question once with a short text and once with a long one.
 // Each case: what vfin() writes, returns, stores (the first STORED bytes of
-// a destination of 0x5a, a text's given first) and leaves of the input.
+// a destination of 0x5a, a text's given first, a number's bytes lowest
+// first as x86-64 stored them when the data was written) and leaves of the
+// input.
 #ifndef TESTS_ASK_CASES_H
 #define TESTS_ASK_CASES_H
 
@@ -14,6 +16,8 @@
 #include <stdio.h>
 #include <string.h>
 
+#include <algorithm>
+#include <bit>
 #include <string>
 #include <vector>
 
@@ -21,6 +25,7 @@
 #include "stream.h"
 #include "valio/detail/codes.h"
 #include "valio/valio.h"
+#include "value.h"
 
 namespace ask_cases {
 
@@ -88,6 +93,9 @@ template <class Ask> answer asked(Ask &&ask, const question &q)
 	Source in(q.input, Source::memory);
 	answer a;
 	a.result = ask(in.f(), out.f(), q.prompt.c_str(), dest, q.spec, q.def, q.unit);
+	int8_t code = valio::detail::code_of(q.spec);
+	if (std::endian::native == std::endian::big && code >= 0 && code != 1)
+		std::reverse(dest, dest + tv::width(code));
 	a.out = out.text();
 	a.stored.assign(dest, STORED);
 	a.rest = in.rest();
