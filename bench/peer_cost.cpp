@@ -43,6 +43,7 @@
 #include <valgrind/callgrind.h>
 
 #include "valio/valio.h"
+#include "value_slot.h"
 
 namespace {
 
@@ -122,16 +123,7 @@ const row rows[] = {
 };
 // clang-format on
 
-union slot {
-	int8_t i8;
-	uint8_t u8;
-	int16_t i16;
-	uint16_t u16;
-	int32_t i32;
-	uint32_t u32;
-	float f;
-	double d;
-};
+using slot = value_slot;
 
 // A value as every peer takes it: the kit's storage; for engineering
 // notation the power of ten of the kit's exponent, which the peers divide

@@ -20,6 +20,8 @@
 #   The kit and divplate are built from the given tree (default: this one),
 #   so that two trees can be compared with the same driver.
 #   PEER_COST_REPORT=1 reports the tables without failing.
+#   BENCH_BUILD=DIR measures a release build of the tree made already
+#   (bench/build.sh), such as the default preset's build/default.
 # Needs valgrind, libfmt-dev and localedef (Debian package locales), which
 # compiles the locale en_US.UTF-8 that gives snprintf its separators.
 set -euo pipefail
@@ -29,13 +31,13 @@ report=${PEER_COST_REPORT:-0}
 valgrind=$(command -v valgrind) || { echo "valgrind is needed (Debian package valgrind)" >&2; exit 2; }
 localedef=$(command -v localedef) || { echo "localedef is needed (Debian package locales)" >&2; exit 2; }
 
+. "$root/bench/build.sh"
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
-cmake -S "$src" -B "$tmp/build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$tmp/build" --target valio divplate -j 4 >/dev/null
-lib=$(find "$tmp/build" -name 'libvalio.a' | head -1)
-cxx=$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' "$tmp/build/CMakeCache.txt")
-"${cxx:-c++}" -O2 -std=c++20 -I"$src" -o "$tmp/peer_cost" "$root/bench/peer_cost.cpp" "$lib" \
+build=$(bench_build "$src" "$tmp/build" valio divplate)
+lib=$(find "$build" -name 'libvalio.a' | head -1)
+cxx=$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' "$build/CMakeCache.txt")
+"${cxx:-c++}" -O2 -std=c++20 -I"$src" -I"$root/tests/helpers" -o "$tmp/peer_cost" "$root/bench/peer_cost.cpp" "$lib" \
 	-lfmt -lm
 
 mkdir -p "$tmp/locales"
@@ -115,5 +117,5 @@ awk -F'|' -v report="$report" '
 
 echo
 DIALOGUE_REPORT=$report DIALOGUE_INSTRUCTIONS_LIMIT=1.00 DIALOGUE_MEMORY_LIMIT=1.01 \
-	"$root/bench/dialogue.sh" "$tmp/build/divplate" || status=1
+	"$root/bench/dialogue.sh" "$build/divplate" || status=1
 exit $status

@@ -14,18 +14,20 @@
 #   The kit is built from the given tree (default: this one), so that two
 #   trees can be compared with the same driver.
 #   VPR_COST_REPORT=1 reports the table without failing.
+#   BENCH_BUILD=DIR measures a release build of the tree made already
+#   (bench/build.sh), such as the default preset's build/default.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 src=$(realpath "${1:-$root}")
 report=${VPR_COST_REPORT:-0}
 valgrind=$(command -v valgrind) || { echo "valgrind is needed (Debian package valgrind)" >&2; exit 2; }
 
+. "$root/bench/build.sh"
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
-cmake -S "$src" -B "$tmp/build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$tmp/build" --target valio -j 4 >/dev/null
-lib=$(find "$tmp/build" -name 'libvalio.a' | head -1)
-cxx=$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' "$tmp/build/CMakeCache.txt")
+build=$(bench_build "$src" "$tmp/build" valio)
+lib=$(find "$build" -name 'libvalio.a' | head -1)
+cxx=$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' "$build/CMakeCache.txt")
 "${cxx:-c++}" -O2 -std=c++20 -I"$src" -I"$src/valio" -o "$tmp/vpr_cost" \
 	"$root/bench/vpr_cost.cpp" "$lib" -lm
 

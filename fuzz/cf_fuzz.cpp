@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: MIT
 // cf and the classification behind it on arbitrary text, against the
-// classification written step by step; the directive's shared rules
-// against the parser the kit had before them, and the typed front's verdict
-// against the parse; and the directive parsed from the text, which must fit
-// the code.
+// classification written step by step; the typed front's verdict against
+// the parse; and the directive parsed from the text, which must fit the
+// code.
 #include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -13,7 +12,6 @@
 #include "digits/ieee.h"
 #include "digits/tens.h"
 #include "digits/text_to_real.h"
-#include "directive_ref.h"
 #include "invariant.h"
 #include "read/read.h"
 #include "spec/spec.h"
@@ -60,23 +58,14 @@ static bool fits(int8_t code, char conv)
 	return conv && r && strchr(r->letters, conv);
 }
 
-// The shared parse gives the old parser's verdict and fields, and the
-// front refuses by a rule of the parse exactly where the parse refuses.
+// The front refuses by a rule of the parse exactly where the parse
+// refuses.  (tests/spec/verdict_test.cpp checks the parse's fields against
+// the golden data of the parser before the shared rules.)
 static void same_parse(const char *spec, int8_t code)
 {
 	using valio::detail::refusal;
-	ref::directive r{};
 	valio::directive d{};
-	bool old = ref::parse_directive(spec, code, &r);
 	bool now = valio::parse_directive(spec, code, &d);
-	check(old == now, "the parse's verdict as before");
-	if (now)
-		check(r.pre == d.pre && static_cast<size_t>(r.post - spec) == d.post &&
-		              r.conv == d.conv && r.fewest == d.fewest && r.left == d.left &&
-		              r.plus == d.plus && r.space == d.space && r.zero == d.zero &&
-		              r.alt == d.alt && r.hasprec == d.hasprec && r.width == d.width &&
-		              r.prec == d.prec,
-		      "the parse's fields as before");
 	refusal v = code < 0 ? refusal::no_type : valio::detail::show_refusal(spec, code);
 	check(now == (v == refusal::none || v == refusal::never_fits),
 	      "the front refuses by the parse's rules where the parse refuses");

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The engineering notation's decimal exponent and mantissa, from the kit's
-// exact integers, against the reference copies of the first exact integers
-// and of the arithmetic before them (log10, pow, powl and long double
-// products), and the whole text against the reference's.  Input: eight
+// exact integers, against the arithmetic before them (log10, pow, powl and
+// long double products, tests/helpers/fewest_ref.h), and the whole text
+// against the reference's.  Input: eight
 // bytes of a double's bits (or the first four of a float's), then one byte
 // whose lowest bit chooses the float variant.  The arithmetic before the
 // integers is the kit's old behaviour on x86-64 with glibc, where the

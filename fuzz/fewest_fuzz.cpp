@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The kit's fewest decimals and engineering notation against the plain rule
 // that writes each precision with the C library and reads it back with
-// strtod, and against the kit's old search.  Input: eight bytes of a
+// strtod, and the engineering notation against its arithmetic with log10
+// and pow where that arithmetic holds (fewest_ref.h).  Input: eight bytes of a
 // double's bits (or the first four of a float's), then one byte choosing
 // the letter and the type; with its high bit set, the value is instead
 // taken as an engineering mantissa, from 1 to below 1000, by the bits.

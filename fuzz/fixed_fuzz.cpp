@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
-// A caller's fixed notation in integers against the reference rounding of
-// the exact decimal (fixed_ref.h), grouped and not.  Input: eight bytes of
+// A caller's fixed notation as vfmt() shows it against the C library's
+// exact rounding (tests/helpers/fixed_check.h).  Input: eight bytes of
 // a double's bits, then one byte whose value modulo 24 is the precision.
+#include <math.h>
 #include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -9,7 +10,7 @@
 
 #include <string>
 
-#include "fixed_ref.h"
+#include "fixed_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
@@ -20,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 	if (!isfinite(v))
 		return 0;
 	std::string why;
-	if (!fixed_ref::alike(v, data[8] % 24, why)) {
+	if (!fixed_check::alike(v, data[8] % 24, why)) {
 		fprintf(stderr, "differs from the reference: %s\n", why.c_str());
 		abort();
 	}

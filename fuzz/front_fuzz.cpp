@@ -62,16 +62,14 @@ FILE *reading(char *s, size_t n)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-	if (size < 5)
+	fuzzed_call c;
+	if (!cut_call(data, size, names, c))
 		return 0;
-	size_t cap = (data[0] | static_cast<size_t>(data[1]) << 8) % 1200;
-	const char *name = names[data[2] % (sizeof names / sizeof names[0])];
-	size_t n = (data[3] | static_cast<size_t>(data[4]) << 8) % 1024;
-	data += 5;
-	size -= 5;
-	if (n > size)
-		n = size;
-	fuzzed in = cut(data, n, size);
+	size_t cap = c.cap, n = c.n;
+	const char *name = c.name;
+	data = c.rest;
+	size = c.left;
+	fuzzed in = c.in;
 	size_t slen = strlen(in.spec);
 	// The front's specifications: a code named, at most SPEC_MAX characters.
 	char spec[valio::detail::SPEC_MAX + 1] = {};

@@ -49,6 +49,38 @@ inline fuzzed cut(const uint8_t *data, size_t n, size_t size)
 	return f;
 }
 
+// A call cut from a fuzzer's input: two bytes giving the capacity (below
+// 1200), one byte choosing the name among `names`, two bytes giving the
+// value's length (below 1024, at most what follows), then the value and
+// its specification as cut() takes them.  rest and left are the input
+// after the five bytes, value first.  False for an input of under five
+// bytes, which holds no call.
+struct fuzzed_call {
+	size_t cap;
+	const char *name;
+	size_t n;
+	const uint8_t *rest;
+	size_t left;
+	fuzzed in;
+};
+
+template <size_t N>
+inline bool cut_call(const uint8_t *data, size_t size, const char *const (&names)[N],
+                     fuzzed_call &c)
+{
+	if (size < 5)
+		return false;
+	c.cap = (data[0] | static_cast<size_t>(data[1]) << 8) % 1200;
+	c.name = names[data[2] % N];
+	c.n = (data[3] | static_cast<size_t>(data[4]) << 8) % 1024;
+	c.rest = data + 5;
+	c.left = size - 5;
+	if (c.n > c.left)
+		c.n = c.left;
+	c.in = cut(c.rest, c.n, c.left);
+	return true;
+}
+
 using tc::blank;
 using tc::digit;
 using tc::digits;

@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: MIT
 // The one reader of a number's text and the exact conversion to double and
-// float, against the reading the kit had before (the checked text handed to
-// strtod and strtof, tests/helpers/read_ref.h) and the C library itself.
-// The input is read twice: as it is, and with each byte mapped to one of
+// float, against the rule of the reading (tests/helpers/read_rule.h: the
+// number's syntax, the C library's strtod and strtof, integers by exact
+// arithmetic).  The input is read twice: as it is, and with each byte mapped to one of
 // the characters of a number, so that the fuzzer reaches long digit runs,
 // points and exponents quickly.  The first 39 bytes of each are also a
 // line for scan_line under every code.
-#include <float.h>
 #include <stdint.h>
 #include <stdlib.h>
 #include <string.h>
+
+#include <string>
 
 #include "digits/buffer.h"
 #include "digits/ieee.h"
@@ -19,7 +20,7 @@
 #include "invariant.h"
 #include "kit_read.h"
 #include "read/read.h"
-#include "read_ref.h"
+#include "read_rule.h"
 #include "spec/spec.h"
 #include "text/engineering.h"
 #include "text/fewest.h"
@@ -28,8 +29,6 @@
 #include "text/real.h"
 #include "text/text.h"
 #include "value/value.h"
-
-static_assert(FLT_EVAL_METHOD == 0, "the reference rounds once only without excess precision");
 
 static bool same(const void *a, const void *b, size_t n)
 {
@@ -40,39 +39,21 @@ static void text(const char *s, size_t len)
 {
 	double d = kit_read::text_to_double(s);
 	float f = kit_text_to_float(s);
-	double rd = ref::text_to_double(s);
-	float rf = ref::text_to_float(s);
-	check(same(&d, &rd, sizeof d), "a double as the reference reads it");
-	check(same(&f, &rf, sizeof f), "a float as the reference reads it");
-
+	double rd = read_rule::rule<double>(s, len);
+	float rf = read_rule::rule<float>(s, len);
+	check(same(&d, &rd, sizeof d), "a double as strtod reads the number");
+	check(same(&f, &rf, sizeof f), "a float as strtof reads the number");
 	valio::digit_string dec;
 	size_t n = valio::scan_number(s, len, &dec);
-	check(n <= len, "the reader stays within the text");
-	if (n) {
-		// The number alone, for the C library, which would also read
-		// hexadecimal, inf and nan.
-		char *number = static_cast<char *>(malloc(n + 1));
-		memcpy(number, s, n);
-		number[n] = 0;
-		double sd = strtod(number, nullptr);
-		float sf = strtof(number, nullptr);
-		check(same(&d, &sd, sizeof d), "a double as strtod reads it");
-		check(same(&f, &sf, sizeof f), "a float as strtof reads it");
-		free(number);
-	}
+	check(n == read_rule::number_length(s, len), "the reader takes the number's text");
 
-	size_t line = len < valio::detail::LINE_CAP ? len : valio::detail::LINE_CAP - 1;
-	for (int8_t code = 0; code <= 9; ++code) {
-		if (code == 1)
-			continue; // a text is copied by vfin(), never scanned
-		unsigned char got[8], want[8];
-		memset(got, 0xa5, sizeof got);
-		memset(want, 0xa5, sizeof want);
-		bool ok = valio::scan_line(s, line, got, code);
-		bool wok = ref::scan_line(s, line, want, code);
-		check(ok == wok, "a line holds a value as the reference finds");
-		check(same(got, want, sizeof got), "a line stores what the reference stores");
-	}
+	std::string line(s, len < valio::detail::LINE_CAP ? len : valio::detail::LINE_CAP - 1);
+	read_rule::held got;
+	check(read_rule::stored(line, valio::scan_line, &got),
+	      "a line's scan stays within each code's width, its codes alike");
+	check(read_rule::shown(got) ==
+	              read_rule::shown(read_rule::rule_line(line.data(), line.size())),
+	      "a line holds what the rule finds");
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)

@@ -36,16 +36,12 @@ static const char *const names[] = {"", "x", "Disk diameter", "100% %s %n",
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-	if (size < 5)
+	fuzzed_call c;
+	if (!cut_call(data, size, names, c))
 		return 0;
-	size_t cap = (data[0] | static_cast<size_t>(data[1]) << 8) % 1200;
-	const char *name = names[data[2] % (sizeof names / sizeof names[0])];
-	size_t n = (data[3] | static_cast<size_t>(data[4]) << 8) % 1024;
-	data += 5;
-	size -= 5;
-	if (n > size)
-		n = size;
-	fuzzed in = cut(data, n, size);
+	size_t cap = c.cap;
+	const char *name = c.name;
+	fuzzed in = c.in;
 	char *spec = in.spec, *value = in.value;
 
 	// What vfpr writes, in a memory stream wide enough for every line.

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // vin's conversion of arbitrary line bytes under every code, and its
-// question against the piece-by-piece reference.  Input: one byte choosing
+// question under a prompt of any length against that of an empty one.  Input: one byte choosing
 // the specification, eight bytes of default, then the line bytes.  The destination sits in a block
 // of exactly its width, so that any write beyond it is caught.
 #include <math.h>
@@ -9,7 +9,6 @@
 #include <stdlib.h>
 #include <string.h>
 
-#include "ask_ref.h"
 #include "checked_calls.h"
 #include "digits/buffer.h"
 #include "digits/ieee.h"
@@ -187,10 +186,13 @@ static void ask(const uint8_t *data, size_t size, const char *spec, double def, 
 	free(copy);
 }
 
-// One question on memory streams, by vfin and by the piece-by-piece
-// reference: the prompt is the bytes up to their first zero, of any length,
-// and the bytes are the input.  Both must write, return, store and leave
-// of the input exactly the same.
+// One question on memory streams, by vfin under the prompt and under an
+// empty one: the prompt is the bytes up to their first zero, of any length,
+// and the bytes are the input.  The prompt, of whatever length, must only
+// stand in front of the question: the rest of the bytes written, the
+// result, the bytes stored and what is left of the input are those of the
+// empty prompt.  (tests/output/stream_test.cpp checks fixed questions
+// against the golden data of the piece-by-piece vfin of before.)
 static void question(const uint8_t *data, size_t size, const char *spec, double def, bool unit)
 {
 	static const char unit63[] =
@@ -218,17 +220,18 @@ static void question(const uint8_t *data, size_t size, const char *spec, double 
 		FILE *out = fmemopen(s.out, cap, "w");
 		check(in && out, "fmemopen");
 		fgetc(in);
-		s.result = (i ? ask_piece_by_piece : vfin)(in, out, prompt, s.dest, spec, def,
-		                                           unit ? unit63 : "");
+		s.result = vfin(in, out, i ? "" : prompt, s.dest, spec, def, unit ? unit63 : "");
 		s.rest = ftell(in);
 		fclose(in);
 		fclose(out);
 	}
-	check(memcmp(sides[0].out, sides[1].out, cap) == 0, "the question as piece by piece");
-	check(sides[0].result == sides[1].result, "the result as piece by piece");
+	check(memcmp(sides[0].out, prompt, plen) == 0 &&
+	              memcmp(sides[0].out + plen, sides[1].out, cap - plen) == 0,
+	      "the question is the prompt and then the question of an empty prompt");
+	check(sides[0].result == sides[1].result, "the result as under an empty prompt");
 	check(memcmp(sides[0].dest, sides[1].dest, sizeof sides[0].dest) == 0,
-	      "the value stored as piece by piece");
-	check(sides[0].rest == sides[1].rest, "the input left as piece by piece");
+	      "the value stored as under an empty prompt");
+	check(sides[0].rest == sides[1].rest, "the input left as under an empty prompt");
 	free(sides[0].out);
 	free(sides[1].out);
 	free(bytes);

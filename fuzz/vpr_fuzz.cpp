@@ -207,7 +207,7 @@ static bool same(const written_by &a, const written_by &b)
 // The checked calls.  The variable's type is the specification's code, or
 // for a few inputs another one (-1 for one that has none); a text is an
 // array of exactly the n value bytes, with no NUL of its own after them,
-// which vtpr shows up to its size, as vfpr shows the same bytes ended by a
+// which vtpr shows up to its size whatever the size, as vfpr shows the same bytes ended by a
 // NUL.  VPR does exactly what vtpr does, and vfpr on a stream whose error
 // indicator is already set what it does on a clean one.
 static void checked(const char *name, const fuzzed &in, const uint8_t *data, size_t n, uint8_t pick)
@@ -228,7 +228,7 @@ static void checked(const char *name, const fuzzed &in, const uint8_t *data, siz
 	     [&](FILE *f) { return vtpr(f, name, var, static_cast<int8_t>(type), size, in.spec); });
 	into(macro, [&](FILE *f) { return checked_show(f, name, var, type, size, in.spec); });
 	check(same(typed, macro), "VPR as vtpr");
-	if (type == in.code && (type != 1 || size >= valio::detail::LINE_CAP)) {
+	if (type == in.code) {
 		const void *v = type == 1 ? static_cast<const void *>(in.value) : var;
 		into(plain, [&](FILE *f) { return vfpr(f, name, v, in.spec); });
 		check(same(typed, plain),

@@ -1,16 +1,19 @@
 // SPDX-License-Identifier: MIT
-// The digit writer against the reference copy of the one before it
-// (tests/helpers/write_ref.h), and the short way of an integer against the
-// general way.  Input: one byte choosing grouped or not, then pieces of
-// ten bytes each (a kind, a count, eight bytes of a number) written into
-// one run by both writers; every piece must leave both at the same place
-// with the same open group, and the runs must hold the same bytes.  The
+// The digit writer against an independent reference (the C library's
+// digits and plain string work, tests/helpers/digit_model.h), and the short
+// way of an integer against the general way.  Input: one byte choosing
+// grouped or not, then pieces of ten bytes each (a kind, a count, eight
+// bytes of a number) written into one run; every piece must leave the run
+// holding the reference's text, with the reference's open group.  The
 // same input read as a capacity, a value and a specification that names
 // an integer type: the short way's text must be line_of()'s.
 #include <stdint.h>
 #include <string.h>
 
+#include <string>
+
 #include "digit_copy.h"
+#include "digit_model.h"
 #include "digits/buffer.h"
 #include "digits/ieee.h"
 #include "digits/tens.h"
@@ -26,7 +29,6 @@
 #include "text/real.h"
 #include "text/text.h"
 #include "value/value.h"
-#include "write_ref.h"
 
 namespace {
 
@@ -34,11 +36,11 @@ void runs(const uint8_t *data, size_t size)
 {
 	static const char digits[] = "98765432109876543210987654321";
 	bool group = data[0] & 1;
-	char a[1024], b[1024];
+	char a[1024];
 	memset(a, 'G', sizeof a);
-	memset(b, 'G', sizeof b);
-	valio::digit_run ra{a + sizeof a - 1, group};
-	ref::digit_run rb{b + sizeof b - 1, group};
+	char *end = a + sizeof a - 1;
+	valio::digit_run ra{end, group};
+	digit_model::run m{group, valio::SEPARATOR, {}};
 	// Each piece takes at most 29 digits and their separators.
 	for (size_t at = 1; at + 10 <= size && at < 10 * 24; at += 10) {
 		uint64_t x;
@@ -48,31 +50,36 @@ void runs(const uint8_t *data, size_t size)
 		switch (data[at] % 4) {
 		case 0:
 			ra.number(x, n);
-			rb.number(x, n);
+			m.put(digit_model::lowest(x, n));
 			break;
 		case 1:
 			ra.whole(x, valio::count_digits(x));
-			rb.number(x, ref::count_digits(x));
+			m.put(digit_model::lowest(x, digit_model::count(x)));
 			break;
 		case 2:
 			ra.number(0, n % 8);
-			rb.number(0, n % 8);
+			m.put(std::string(n % 8, '0'));
 			break;
 		default:
 			copy_digits(ra, digits, n);
-			rb.copy(digits, n);
+			m.put(std::string(digits, n));
 			break;
 		}
-		check(ra.at - a == rb.at - b, "a piece ends where it ended");
-		check(ra.room == rb.room, "a piece leaves the group open as it did");
-		check(valio::count_digits(x) == ref::count_digits(x), "a digit count as before");
-		char da[32], db[32];
-		check(valio::put_digits(da + 24, x, n) - da ==
-		                      ref::put_digits(db + 24, x, n) - db &&
-		              memcmp(da + 24 - n, db + 24 - n, n) == 0,
-		      "digits as before");
+		std::string want = m.text();
+		check(static_cast<size_t>(end - ra.at) == want.size() &&
+		              memcmp(ra.at, want.data(), want.size()) == 0,
+		      "a piece ends the run as the reference does");
+		check(ra.room == m.room(), "a piece leaves the group open as the reference does");
+		check(valio::count_digits(x) == digit_model::count(x), "a digit count");
+		char da[32];
+		std::string low = digit_model::lowest(x, n);
+		check(valio::put_digits(da + 24, x, n) == da + 24 - n &&
+		              memcmp(da + 24 - n, low.data(), n) == 0,
+		      "the lowest digits");
 	}
-	check(memcmp(a, b, sizeof a) == 0, "a run as before");
+	for (char *p = a; p < ra.at; ++p)
+		check(*p == 'G', "nothing written before the run");
+	check(*end == 'G', "nothing written at the run's end");
 }
 
 void line(const uint8_t *data, size_t size)

@@ -11,6 +11,7 @@
 
 #include "console.h"
 #include "valio/valio.hpp"
+#include "value_slot.h"
 
 namespace {
 
@@ -636,17 +637,7 @@ std::string some_spec(lcg &r)
 
 // Values of each code, as the bytes of the variable.
 struct some_values {
-	union slot {
-		char c;
-		int8_t i8;
-		uint8_t u8;
-		int16_t i16;
-		uint16_t u16;
-		int32_t i32;
-		uint32_t u32;
-		float f;
-		double d;
-	} v[6];
+	value_slot v[6];
 };
 
 some_values values_of(int8_t code)

@@ -25,6 +25,7 @@
 #include <unistd.h>
 #endif
 
+#include "random.h"
 #include "valio/valio.h"
 
 namespace {
@@ -32,15 +33,7 @@ namespace {
 // splitmix64: the same numbers from the same seed everywhere.  (No
 // expression here draws twice: the order in which a call's arguments are
 // evaluated differs from one compiler's target to another.)
-struct Random {
-	uint64_t s;
-	uint64_t next()
-	{
-		uint64_t z = (s += 0x9e3779b97f4a7c15u);
-		z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9u;
-		z = (z ^ (z >> 27)) * 0x94d049bb133111ebu;
-		return z ^ (z >> 31);
-	}
+struct Random : test_random::splitmix64 {
 	// 0 to n - 1 (n > 0).
 	uint32_t below(uint32_t n) { return static_cast<uint32_t>(next() % n); }
 	int32_t between(int32_t lo, int32_t hi)
@@ -913,7 +906,7 @@ int main(int argc, char **argv)
 	_setmode(_fileno(stdout), _O_BINARY);
 #endif
 	uint32_t count = argc > 1 ? static_cast<uint32_t>(strtoul(argv[1], nullptr, 10)) : 400000;
-	Random r = {argc > 2 ? strtoull(argv[2], nullptr, 10) : 1};
+	Random r = {{argc > 2 ? strtoull(argv[2], nullptr, 10) : 1}};
 	make_tens();
 	// Of every 100 cases: 40 doubles, 25 floats, 13 integers, 4 characters
 	// and texts, 2 short buffers and 16 questions.

@@ -7,6 +7,7 @@
 #include <stdint.h>
 
 #include "digits/u128.h"
+#include "random.h"
 
 namespace {
 
@@ -26,15 +27,7 @@ pair128 to_pair(native x)
 }
 
 // splitmix64: a fixed sequence, so that a failure shows again.
-struct bits {
-	uint64_t s;
-	uint64_t next()
-	{
-		uint64_t z = (s += 0x9e3779b97f4a7c15ULL);
-		z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
-		z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
-		return z ^ (z >> 31);
-	}
+struct bits : test_random::splitmix64 {
 	// A word of 0 to 64 significant bits, now and then all ones.
 	uint64_t word()
 	{
@@ -51,7 +44,7 @@ constexpr int ROUNDS = 400000;
 
 TEST(U128, ProductOfTwoWords)
 {
-	bits r{1};
+	bits r{{1}};
 	const uint64_t edge[] = {0,
 	                         1,
 	                         2,
@@ -74,7 +67,7 @@ TEST(U128, ProductOfTwoWords)
 
 TEST(U128, ArithmeticAndComparisons)
 {
-	bits r{2};
+	bits r{{2}};
 	for (int i = 0; i < ROUNDS; ++i) {
 		native a = r.wide(), b = i % 8 == 0 ? a : r.wide();
 		pair128 x = to_pair(a), y = to_pair(b);
@@ -98,7 +91,7 @@ TEST(U128, ArithmeticAndComparisons)
 
 TEST(U128, ShiftsByEveryCount)
 {
-	bits r{3};
+	bits r{{3}};
 	for (int i = 0; i < ROUNDS / 128; ++i) {
 		native a = r.wide();
 		for (int n = 0; n < 128; ++n) {

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
-// The digit writer against the reference copy of the one before it
-// (write_ref.h), over many values: digit counts, digits with zeros in
-// front, runs written in pieces of every kind with and without separators;
-// and the short way of an integer (text/quick.h) against the general way,
-// line_of(), over every integer code, many values, size letters, literal
-// text after the letter and capacities around the text's length.
+// The digit writer against an independent reference (digit_model.h: the C
+// library's digits and plain string work), over many values: digit
+// counts, digits with zeros in front, runs written in pieces of every kind
+// with and without separators; and the short way of an integer
+// (text/quick.h) against the general way, line_of(), over every integer
+// code, many values, size letters, literal text after the letter and
+// capacities around the text's length.
 #include <gtest/gtest.h>
 
 #include <stdint.h>
@@ -13,10 +14,12 @@
 #include <string>
 
 #include "digit_copy.h"
+#include "digit_model.h"
 #include "digits/buffer.h"
 #include "digits/ieee.h"
 #include "digits/tens.h"
 #include "digits/text_to_real.h"
+#include "random.h"
 #include "read/read.h"
 #include "spec/spec.h"
 #include "text/engineering.h"
@@ -28,20 +31,10 @@
 #include "text/text.h"
 #include "value.h"
 #include "value/value.h"
-#include "write_ref.h"
 
 namespace {
 
-// xorshift64*, seeded: the same values on every run.
-struct rng {
-	uint64_t s;
-	uint64_t next()
-	{
-		s ^= s >> 12;
-		s ^= s << 25;
-		s ^= s >> 27;
-		return s * 2685821657736338717ull;
-	}
+struct rng : test_random::splitmix64 {
 	// A value of a random bit length, so that every digit count comes up.
 	uint64_t any()
 	{
@@ -50,58 +43,60 @@ struct rng {
 	}
 };
 
-TEST(DigitWriterDiff, CountsAsBefore)
+TEST(DigitWriterDiff, Counts)
 {
 	for (size_t k = 0; k < 20; ++k)
 		for (uint64_t d : {uint64_t{0}, uint64_t{1}, uint64_t{2}}) {
 			uint64_t p = valio::powers_of_ten.p[k];
 			for (uint64_t x : {p - d, p + d})
-				EXPECT_EQ(valio::count_digits(x), ref::count_digits(x)) << x;
+				EXPECT_EQ(valio::count_digits(x), digit_model::count(x)) << x;
 		}
 	for (unsigned b = 0; b < 64; ++b)
 		for (uint64_t x :
 		     {uint64_t{1} << b, (uint64_t{1} << b) - 1, (uint64_t{1} << b) + 1})
-			EXPECT_EQ(valio::count_digits(x), ref::count_digits(x)) << x;
-	rng r{0x9e3779b97f4a7c15ull};
+			EXPECT_EQ(valio::count_digits(x), digit_model::count(x)) << x;
+	rng r{{0x9e3779b97f4a7c15ull}};
 	for (int i = 0; i < 2000000; ++i) {
 		uint64_t x = r.any();
-		ASSERT_EQ(valio::count_digits(x), ref::count_digits(x)) << x;
+		ASSERT_EQ(valio::count_digits(x), digit_model::count(x)) << x;
 	}
 }
 
-TEST(DigitWriterDiff, DigitsAsBefore)
+TEST(DigitWriterDiff, Digits)
 {
-	rng r{12345};
+	rng r{{12345}};
 	for (int i = 0; i < 300000; ++i) {
 		uint64_t x = r.any();
 		size_t n = static_cast<size_t>(r.next() % 23);
-		char a[32], b[32];
+		char a[32];
 		memset(a, 'G', sizeof a);
-		memset(b, 'G', sizeof b);
-		char *sa = valio::put_digits(a + 24, x, n), *sb = ref::put_digits(b + 24, x, n);
-		ASSERT_EQ(sa - a, sb - b) << x << " " << n;
-		ASSERT_EQ(std::string(a, sizeof a), std::string(b, sizeof b)) << x << " " << n;
+		char *sa = valio::put_digits(a + 24, x, n);
+		std::string want = std::string(24 - n, 'G') + digit_model::lowest(x, n) +
+		                   std::string(sizeof a - 24, 'G');
+		ASSERT_EQ(sa - a, static_cast<ptrdiff_t>(24 - n)) << x << " " << n;
+		ASSERT_EQ(std::string(a, sizeof a), want) << x << " " << n;
 	}
 	for (size_t n = 0; n < 1000; ++n)
-		for (bool group : {false, true})
-			ASSERT_EQ(valio::digit_run::width(n, group),
-			          ref::digit_run::width(n, group));
+		for (bool group : {false, true}) {
+			digit_model::run m{group, valio::SEPARATOR, std::string(n, '7')};
+			ASSERT_EQ(valio::digit_run::width(n, group), m.text().size()) << n;
+		}
 }
 
 // Runs of up to six pieces: numbers cut to their lowest digits, whole
 // numbers, zeros and copied digits, each kind after any other, so that
 // every place of the open group starts every kind.
-TEST(DigitWriterDiff, RunsAsBefore)
+TEST(DigitWriterDiff, Runs)
 {
 	const char digits[] = "98765432109876543210987654321";
-	rng r{777};
+	rng r{{777}};
 	for (int i = 0; i < 300000; ++i) {
 		bool group = r.next() & 1;
-		char a[256], b[256];
+		char a[256];
 		memset(a, 'G', sizeof a);
-		memset(b, 'G', sizeof b);
-		valio::digit_run ra{a + sizeof a - 1, group};
-		ref::digit_run rb{b + sizeof b - 1, group};
+		char *end = a + sizeof a - 1;
+		valio::digit_run ra{end, group};
+		digit_model::run m{group, valio::SEPARATOR, {}};
 		std::string what;
 		for (size_t pieces = 1 + r.next() % 6; pieces; --pieces) {
 			uint64_t x = r.any();
@@ -109,7 +104,7 @@ TEST(DigitWriterDiff, RunsAsBefore)
 			case 0: {
 				size_t n = static_cast<size_t>(r.next() % 23);
 				ra.number(x, n);
-				rb.number(x, n);
+				m.put(digit_model::lowest(x, n));
 				what += " number " + std::to_string(x) + " " + std::to_string(n);
 				break;
 			}
@@ -118,29 +113,34 @@ TEST(DigitWriterDiff, RunsAsBefore)
 				if (x == 0 && (r.next() & 1))
 					n = 0;
 				ra.whole(x, n);
-				rb.number(x, n);
+				m.put(digit_model::lowest(x, n));
 				what += " whole " + std::to_string(x) + " " + std::to_string(n);
 				break;
 			}
 			case 2: {
 				size_t z = static_cast<size_t>(r.next() % 8);
 				ra.number(0, z);
-				rb.number(0, z);
+				m.put(std::string(z, '0'));
 				what += " zeros " + std::to_string(z);
 				break;
 			}
 			default: {
 				size_t k = static_cast<size_t>(r.next() % (sizeof digits));
 				copy_digits(ra, digits, k);
-				rb.copy(digits, k);
+				m.put(std::string(digits, k));
 				what += " copy " + std::to_string(k);
 				break;
 			}
 			}
-			ASSERT_EQ(ra.at - a, rb.at - b) << group << what;
-			ASSERT_EQ(ra.room, rb.room) << group << what;
+			std::string want = m.text();
+			ASSERT_EQ(end - ra.at, static_cast<ptrdiff_t>(want.size()))
+			        << group << what;
+			ASSERT_EQ(std::string(ra.at, end), want) << group << what;
+			ASSERT_EQ(ra.room, m.room()) << group << what;
 		}
-		ASSERT_EQ(std::string(a, sizeof a), std::string(b, sizeof b)) << group << what;
+		ASSERT_EQ(std::string(a, ra.at), std::string(static_cast<size_t>(ra.at - a), 'G'))
+		        << group << what;
+		ASSERT_EQ(*end, 'G') << group << what;
 	}
 }
 
@@ -176,7 +176,7 @@ TEST(QuickIntegerDiff, WritesWhatTheGeneralWayWrites)
 	const char *const convs[] = {"d", "i", "u", "%d", "5d", "-d"};
 	const char *const tails[] = {"",         "\n",     " mm", " mm\n", "\n\n",     " %%",
 	                             " 100%%\n", " items", " kg", "\t\n",  "\xc3\xa9", "\n "};
-	rng r{31337};
+	rng r{{31337}};
 	for (const char *size : sizes)
 		for (const char *conv : convs)
 			for (const char *tail : tails) {

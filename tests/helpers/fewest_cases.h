@@ -2,7 +2,7 @@
 // Reals of the kinds where a decimal places search goes wrong, drawn from a
 // seeded generator, and the comparison of the kit's search and engineering
 // notation with the references: the plain rule of the fewest decimals from
-// the C library, the kit's old search, and the old engineering arithmetic.
+// the C library and the old engineering arithmetic.
 #ifndef VALIO_FEWEST_CASES_H
 #define VALIO_FEWEST_CASES_H
 
@@ -18,8 +18,8 @@
 #include "digits/ieee.h"
 #include "digits/tens.h"
 #include "digits/text_to_real.h"
-#include "fewest_old.h"
 #include "fewest_ref.h"
+#include "random.h"
 #include "read/read.h"
 #include "spec/spec.h"
 #include "text/engineering.h"
@@ -35,22 +35,7 @@ namespace cases {
 // A text buffer that holds %.10f of the widest double.
 constexpr size_t DEC_BUF = 400;
 
-// splitmix64: small, fast and the same on every machine.
-struct rng {
-	uint64_t s;
-	uint64_t next()
-	{
-		uint64_t z = (s += 0x9e3779b97f4a7c15ull);
-		z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
-		z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
-		return z ^ (z >> 31);
-	}
-	uint64_t below(uint64_t n) { return next() % n; }
-	int in(int lo, int hi)
-	{
-		return lo + static_cast<int>(below(static_cast<uint64_t>(hi - lo + 1)));
-	}
-};
+using rng = test_random::splitmix64;
 
 inline double bits(uint64_t b)
 {
@@ -178,8 +163,8 @@ inline bool differs(std::string &why, double v, bool single, const char *what,
 
 // The kit's search for one value (a float's value when single) under the
 // letter, where the kit asks it, against the references: the plain rule
-// (each precision written with the C library and read back with strtod)
-// and the old search of the kit (fewest_old.h).  Under f and F vdec()'s
+// (each precision written with the C library and read back with strtod).
+// Under f and F vdec()'s
 // digits and their text, under g and G vdec_general()'s
 // precision, exponent form and digits; under f the engineering notation
 // against the old settle too.  Writes what differs into why and returns
@@ -199,10 +184,6 @@ inline bool same(double v, bool single, char letter, std::string &why)
 		if (n.p != pa || got != want)
 			return differs(why, v, single, "vdec", std::to_string(n.p) + " " + got,
 			               std::to_string(pa) + " " + want);
-		valio::fixed_digits o = old_fewest::fewest_fixed(v, single);
-		if (n.hi != o.hi || n.lo != o.lo || n.p != o.p)
-			return differs(why, v, single, "vdec", got,
-			               fixed_text(o, neg) + " (old search)");
 	}
 	if (l == 'g' && !valio::exponent_at(v, letter, 10) &&
 	    !valio::no_decimals_tried(v, letter)) {
@@ -214,14 +195,6 @@ inline bool same(double v, bool single, char letter, std::string &why)
 			return differs(why, v, single, "vdec_general",
 			               std::to_string(g.prec) + " " + got,
 			               std::to_string(pa) + " " + (e ? "(exponent form)" : want));
-		char t[48];
-		size_t n;
-		bool oe;
-		int po = old_fewest::by_integers(t, v, single, letter, &n, &oe);
-		if (po != g.prec || oe != g.exponent || (!oe && got != std::string(t, n)))
-			return differs(
-			        why, v, single, "vdec_general", std::to_string(g.prec) + " " + got,
-			        std::to_string(po) + " " + std::string(t, n) + " (old search)");
 	}
 	// The engineering notation against the old settle, where it is one.
 	if (!isfinite(v) || l != 'f' || !ref::SETTLE_HERE)

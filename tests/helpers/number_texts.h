@@ -10,14 +10,15 @@
 #include <stdint.h>
 #include <string.h>
 
-#include <random>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "random.h"
+
 namespace nt {
 
-inline std::string digits(std::mt19937_64 &rng, size_t n)
+inline std::string digits(test_random::splitmix64 &rng, size_t n)
 {
 	std::string s;
 	for (size_t i = 0; i < n; ++i)
@@ -27,7 +28,7 @@ inline std::string digits(std::mt19937_64 &rng, size_t n)
 
 // A length from 1 to 800, mostly short: the first few digits decide most
 // texts, and the long ones reach past the 768 digits that can matter.
-inline size_t length(std::mt19937_64 &rng)
+inline size_t length(test_random::splitmix64 &rng)
 {
 	switch (rng() % 8) {
 	case 0: return 1 + rng() % 800;
@@ -39,7 +40,7 @@ inline size_t length(std::mt19937_64 &rng)
 
 // An exponent text: e or E, an optional sign, digits; now and then leading
 // zeros or a value far beyond any range.
-inline std::string exponent(std::mt19937_64 &rng, long long lo, long long hi)
+inline std::string exponent(test_random::splitmix64 &rng, long long lo, long long hi)
 {
 	std::string s(1, rng() % 2 ? 'e' : 'E');
 	long long x = lo + static_cast<long long>(rng() % static_cast<uint64_t>(hi - lo + 1));
@@ -58,7 +59,7 @@ inline std::string exponent(std::mt19937_64 &rng, long long lo, long long hi)
 // A text as a user types it: up to 17 digits around a point and now and
 // then a small exponent, where a product or a quotient of doubles rounds
 // once in double precision but twice in extended precision.
-inline std::string typed_text(std::mt19937_64 &rng)
+inline std::string typed_text(test_random::splitmix64 &rng)
 {
 	std::string d = digits(rng, 1 + rng() % 17);
 	size_t point = rng() % (d.size() + 1);
@@ -71,7 +72,7 @@ inline std::string typed_text(std::mt19937_64 &rng)
 // Random digits around a point, with leading zeros at times, an exponent
 // that carries the value anywhere from below the subnormals to beyond the
 // largest double, a sign, and now and then something after the number.
-inline std::string random_text(std::mt19937_64 &rng)
+inline std::string random_text(test_random::splitmix64 &rng)
 {
 	std::string t;
 	if (rng() % 4 == 0)
@@ -252,7 +253,7 @@ inline void around(std::vector<std::string> &out, const dec &h, bool point)
 // The halfway point between a random positive double and the next one up
 // (the largest finite and 2^1024 among them), of every binade and among the
 // subnormals, in exact decimal, and its neighbours as around() makes them.
-inline void halfway(std::mt19937_64 &rng, std::vector<std::string> &out, bool single)
+inline void halfway(test_random::splitmix64 &rng, std::vector<std::string> &out, bool single)
 {
 	int mant = single ? 23 : 52, bias = single ? 127 : 1023;
 	uint64_t top = static_cast<uint64_t>(2 * bias + 1) << mant;

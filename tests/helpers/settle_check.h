@@ -1,10 +1,10 @@
 /* SPDX-License-Identifier: MIT */
 // The engineering notation's exponent and mantissa from the kit's exact
-// integers against the reference copies of the two old settles, for one
-// magnitude: the first exact integers (settle_ref.h), on every target, and
-// the arithmetic before them (log10, pow, powl and a 64-bit long double),
-// which is the kit's old behaviour only where it was made: x86-64 with
-// glibc.
+// integers against the arithmetic before them (log10, pow, powl and a
+// 64-bit long double, ref::settle in fewest_ref.h), for one magnitude.
+// That arithmetic is the kit's old behaviour only where it was made:
+// x86-64 with glibc.  Every other target checks the golden data that it
+// wrote (tests/data/engineering.tar.xz, engineering_diff).
 #ifndef VALIO_SETTLE_CHECK_H
 #define VALIO_SETTLE_CHECK_H
 
@@ -21,7 +21,6 @@
 #include "digits/text_to_real.h"
 #include "fewest_ref.h"
 #include "read/read.h"
-#include "settle_ref.h"
 #include "spec/spec.h"
 #include "text/engineering.h"
 #include "text/fewest.h"
@@ -36,33 +35,26 @@ namespace settle_check {
 constexpr bool REFERENCE_HERE = ref::SETTLE_HERE;
 
 // mag positive and finite, a float's value when single.  Writes what
-// differs into why and returns false on a difference.
+// differs into why and returns false on a difference; true where the
+// reference does not hold.
 inline bool alike(double mag, bool single, std::string &why)
 {
-	int new_e = 0, int_e = 0;
-	double new_m = (single ? valio::eng_settle<float>(mag, &new_e)
-	                       : valio::eng_settle<double>(mag, &new_e));
-	double int_m = settle_ref::eng_settle(mag, single, &int_e);
-	uint64_t a, b, c;
-	memcpy(&b, &new_m, sizeof b);
-	memcpy(&c, &int_m, sizeof c);
-	char t[200];
-	if (int_e != new_e || b != c) {
-		snprintf(t, sizeof t, "%a (%s): %a E%d wanted %a E%d (the first integers)", mag,
-		         single ? "float" : "double", new_m, new_e, int_m, int_e);
-		why = t;
-		return false;
-	}
 	if (!REFERENCE_HERE)
 		return true;
+	int new_e = 0;
+	double new_m = (single ? valio::eng_settle<float>(mag, &new_e)
+	                       : valio::eng_settle<double>(mag, &new_e));
 	int old_floor = static_cast<int>(floor(log10(mag)));
 	int new_floor = valio::ten_exponent(mag);
 	int old_e = 0;
 	double old_m =
 	        single ? ref::settle(static_cast<float>(mag), &old_e) : ref::settle(mag, &old_e);
+	uint64_t a, b;
 	memcpy(&a, &old_m, sizeof a);
+	memcpy(&b, &new_m, sizeof b);
 	if (old_floor == new_floor && old_e == new_e && a == b)
 		return true;
+	char t[200];
 	snprintf(t, sizeof t, "%a (%s): floor %d, %a E%d wanted floor %d, %a E%d", mag,
 	         single ? "float" : "double", new_floor, new_m, new_e, old_floor, old_m, old_e);
 	why = t;

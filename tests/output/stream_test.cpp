@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "ask_ref.h"
+#include "ask_cases.h"
 #include "console.h"
 #include "platform.h"
 #include "stream.h"
@@ -23,6 +23,7 @@
 #include "valio/valio.h"
 #include "valio/valio.hpp"
 #include "value.h"
+#include "value_slot.h"
 
 namespace {
 
@@ -190,9 +191,7 @@ TEST(Vfin, ResultsThroughMemoryAndPipes)
 	}
 }
 
-// The widest text a value takes in a question: -DBL_MAX in fixed notation
-// with ten decimals and its separators, then 57 characters of literal text.
-const std::string widest_spec = std::string("%.10lf").append(57, '#');
+using ask_cases::widest_spec;
 
 #ifndef _WIN32
 // Output that keeps each write it is given.  Unbuffered, so that every
@@ -263,7 +262,7 @@ TEST(Vfin, QuestionInOneWrite)
 		Writes out;
 		ASSERT_NE(out.f(), nullptr);
 		Source in("12\n", Source::memory);
-		valio::value_slot v;
+		value_slot v;
 		vfin(in.f(), out.f(), r.prompt.c_str(), &v, r.spec, r.def, r.unit.c_str());
 		ASSERT_EQ(out.got().size(), 1U) << out.all();
 		EXPECT_EQ(out.got()[0], r.question);
@@ -310,73 +309,37 @@ POSIX_ONLY_TEST(Vfin, QuestionInOneWrite, "a stream of the test's own (fopencook
 POSIX_ONLY_TEST(Vfpr, LineInOneWrite, "a stream of the test's own (fopencookie)")
 #endif
 
-// One question asked by vfin and by the piece-by-piece reference, each on
-// streams of its own: the bytes written, the result, the bytes stored and
-// what is left of the input must all be the same.
-void same_as_piece_by_piece(const std::string &prompt, const char *spec, double def,
-                            const char *unit, const std::string &input, const char *text)
-{
-	struct Side {
-		Sink out;
-		int result = 0;
-		alignas(8) char dest[2048];
-		std::string rest;
-	};
-	Side kit, ref;
-	for (Side *s : {&kit, &ref}) {
-		memset(s->dest, 0x5a, sizeof s->dest);
-		if (text)
-			memcpy(s->dest, text, strlen(text) + 1);
-		Source in(input, Source::memory);
-		s->result = (s == &kit ? vfin : ask_piece_by_piece)(
-		        in.f(), s->out.f(), prompt.c_str(), s->dest, spec, def, unit);
-		s->rest = in.rest();
-	}
-	EXPECT_EQ(kit.out.text(), ref.out.text());
-	EXPECT_EQ(kit.result, ref.result);
-	EXPECT_EQ(memcmp(kit.dest, ref.dest, sizeof kit.dest), 0);
-	EXPECT_EQ(kit.rest, ref.rest);
-}
-
+// Every question of ask_cases.h asked by vfin(), against the golden data
+// written by the piece-by-piece vfin() of before, which put every piece of
+// the question on the stream by itself: the bytes written, the result, the
+// bytes stored and what is left of the input, case by case.
 TEST(Vfin, SameAsPieceByPiece)
 {
-	// Prompts on both sides of what the question's buffer holds at once
-	// (128 characters with room for the widest value, 196 with room for
-	// any, 839 in all), values from the shortest to the widest, units up
-	// to one beyond the longest, and every kind of refusal.
-	std::vector<std::string> prompts = {"", "Q", "Number of divisions", "100% [sure]"};
-	for (size_t n : {127, 128, 129, 196, 197, 198, 838, 839, 840, 2000})
-		prompts.push_back(std::string(n, 'p'));
-	const std::string spec64 = std::string("d").append(63, ' ');
-	const char *const specs[] = {"c",           "s",           "hd",    "hu",
-	                             "d",           "u",           "ld",    "lu",
-	                             "f",           "lf",          "le",    "lg",
-	                             "F",           "d\n",         "x",     "",
-	                             "%999d",       "%8.3lf mm\n", "%-6d|", widest_spec.c_str(),
-	                             spec64.c_str()};
-	const double defs[] = {0, 14, -2.9, 65, 1.5e-7, 1e300, -DBL_MAX};
-	const std::string unit63(63, 'u'), unit64(64, 'u');
-	const char *const units[] = {"", "mm", unit63.c_str(), unit64.c_str()};
-	const std::string forty(40, '7');
-	const std::string inputs[] = {"12\nnext\n", "\n", "", forty + "\nnext\n", "2.5"};
-	const std::string long_text(1000, 't');
-	for (const std::string &p : prompts)
-		for (const char *spec : specs)
-			for (double def : defs)
-				for (const char *unit : units)
-					for (const std::string &in : inputs) {
-						SCOPED_TRACE(testing::Message()
-						             << p.size() << " [" << spec << "] "
-						             << def << " [" << unit << "] [" << in
-						             << "]");
-						bool text = valio::detail::code_of(spec) == 1;
-						same_as_piece_by_piece(p, spec, def, unit, in,
-						                       text ? "abc" : nullptr);
-						if (text)
-							same_as_piece_by_piece(p, spec, def, unit,
-							                       in,
-							                       long_text.c_str());
-					}
+	FILE *golden = fopen(QUESTIONS_GOLDEN, "rb");
+	ASSERT_NE(golden, nullptr) << "the golden data " << QUESTIONS_GOLDEN;
+	std::string want;
+	size_t cases = 0, failures = 0;
+	bool short_data = false;
+	ask_cases::each([&](const ask_cases::question &q) {
+		++cases;
+		want.clear();
+		int c;
+		while ((c = fgetc(golden)) != EOF && c != '\n')
+			want += static_cast<char>(c);
+		if (c == EOF)
+			short_data = true;
+		std::string got = ask_cases::line_of(ask_cases::asked(vfin, q));
+		if (got != want && ++failures <= 5)
+			ADD_FAILURE() << "case " << cases << ": prompt of " << q.prompt.size()
+			              << " [" << q.spec << "] " << q.def << " [" << q.unit
+			              << "] input [" << golden::escaped(q.input) << "]"
+			              << (q.text ? " text" : "") << "\n got: " << got.substr(0, 400)
+			              << "\nwant: " << want.substr(0, 400);
+	});
+	EXPECT_FALSE(short_data) << "the golden data ends before case " << cases;
+	EXPECT_EQ(fgetc(golden), EOF) << "the golden data holds more than " << cases << " cases";
+	EXPECT_EQ(failures, 0U) << "of " << cases << " cases";
+	fclose(golden);
 }
 
 #ifndef _WIN32

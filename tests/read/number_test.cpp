@@ -1,18 +1,17 @@
 // SPDX-License-Identifier: MIT
 // The one reader of a number's text and the exact conversion into a double
 // or a float: what the reader keeps of a text, the table of powers of five
-// entry by entry, and the bits of every conversion against the routines the
-// kit had before (tests/helpers/read_ref.h) and the C library's strtod and
-// strtof, over texts of every kind, a line's scan included.
+// entry by entry, and the bits of every conversion against the rule of the
+// reading (tests/helpers/read_rule.h: the number's syntax, the C library's
+// strtod and strtof, integers by exact arithmetic), over texts of every
+// kind, a line's scan under every code included.
 #include <gtest/gtest.h>
 
-#include <float.h>
 #include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 
-#include <random>
 #include <string>
 #include <vector>
 
@@ -26,7 +25,7 @@
 #include "number_texts.h"
 #include "platform.h"
 #include "read/read.h"
-#include "read_ref.h"
+#include "read_rule.h"
 #include "spec/spec.h"
 #include "text/engineering.h"
 #include "text/fewest.h"
@@ -37,10 +36,6 @@
 #include "value/value.h"
 
 namespace {
-
-// The reference rounds once only where the floating-point expressions of
-// its common texts are evaluated in their own type.
-constexpr bool REF_ROUNDS_ONCE = FLT_EVAL_METHOD == 0;
 
 TEST(ReadNumber, WhatAReaderKeeps)
 {
@@ -194,33 +189,25 @@ bool same_bits(float a, float b)
 	return memcmp(&a, &b, sizeof a) == 0;
 }
 
-// One text through the kit's conversion, against the reference and the C
-// library; false on the first difference, which is reported.
+// One text through the kit's conversion against the rule: the C library's
+// reading of the number at its start, or a zero after the text's sign
+// where it holds none (the C library itself would skip blanks and read
+// hexadecimal, inf and nan); false on the first difference, which is
+// reported.
 bool agrees(const std::string &t)
 {
 	const char *s = t.c_str();
 	double d = kit_read::text_to_double(s);
 	float f = kit_text_to_float(s);
-	bool ok = true;
-	if (REF_ROUNDS_ONCE) {
-		double rd = ref::text_to_double(s);
-		float rf = ref::text_to_float(s);
-		EXPECT_TRUE(same_bits(d, rd)) << t << ": " << d << " against the reference " << rd;
-		EXPECT_TRUE(same_bits(f, rf)) << t << ": " << f << " against the reference " << rf;
-		ok = same_bits(d, rd) && same_bits(f, rf);
-	}
-	// The C library skips blanks and reads hexadecimal, inf and nan: it is
-	// given the number that the kit's reader finds.
+	double rd = read_rule::rule<double>(s, t.size());
+	float rf = read_rule::rule<float>(s, t.size());
+	EXPECT_TRUE(same_bits(d, rd)) << t << ": " << d << " against strtod " << rd;
+	EXPECT_TRUE(same_bits(f, rf)) << t << ": " << f << " against strtof " << rf;
+	// The reader takes the number that the rule finds, whatever follows.
 	valio::digit_string dec;
-	if (size_t n = valio::scan_number(s, t.size(), &dec)) {
-		std::string number = t.substr(0, n);
-		double sd = strtod(number.c_str(), nullptr);
-		float sf = strtof(number.c_str(), nullptr);
-		EXPECT_TRUE(same_bits(d, sd)) << t << ": " << d << " against strtod " << sd;
-		EXPECT_TRUE(same_bits(f, sf)) << t << ": " << f << " against strtof " << sf;
-		ok = ok && same_bits(d, sd) && same_bits(f, sf);
-	}
-	return ok;
+	size_t n = valio::scan_number(s, t.size(), &dec);
+	EXPECT_EQ(n, read_rule::number_length(s, t.size())) << t;
+	return same_bits(d, rd) && same_bits(f, rf) && n == read_rule::number_length(s, t.size());
 }
 
 TEST(TextToReal, Edges)
@@ -232,7 +219,7 @@ TEST(TextToReal, Edges)
 
 TEST(TextToReal, RandomTexts)
 {
-	std::mt19937_64 rng(20261222);
+	test_random::splitmix64 rng{20261222};
 	for (int i = 0; i < 100000; ++i)
 		if (!agrees(nt::random_text(rng)))
 			return;
@@ -240,7 +227,7 @@ TEST(TextToReal, RandomTexts)
 
 TEST(TextToReal, HalfwayPoints)
 {
-	std::mt19937_64 rng(7);
+	test_random::splitmix64 rng{7};
 	std::vector<std::string> texts;
 	for (int i = 0; i < 4000; ++i) {
 		texts.clear();
@@ -251,15 +238,32 @@ TEST(TextToReal, HalfwayPoints)
 	}
 }
 
-// A line's scan under every code, against the scan the kit had: the same
-// verdict and the same bytes stored.
-TEST(ScanLine, AgainstTheReference)
+// A line's scan under every code against the rule: the same verdict and
+// the same value stored, nothing beyond the code's width.
+TEST(ScanLine, ByTheRule)
 {
-	std::mt19937_64 rng(99);
+	test_random::splitmix64 rng{99};
 	const char alphabet[] = "0123456789.eE+- \t9x";
-	std::vector<std::string> lines = {"",      " ",     "-",   "+",    ".",
-	                                  "-.",    "1e",    "1e+", "1.e3", "\t-0.5e-3x",
-	                                  "  +.5", "1.2.3", "e5",  "007",  "-1.4767970131"};
+	std::vector<std::string> lines = {"",
+	                                  " ",
+	                                  "-",
+	                                  "+",
+	                                  ".",
+	                                  "-.",
+	                                  "1e",
+	                                  "1e+",
+	                                  "1.e3",
+	                                  "\t-0.5e-3x",
+	                                  "  +.5",
+	                                  "1.2.3",
+	                                  "e5",
+	                                  "007",
+	                                  "-1.4767970131",
+	                                  "\v\f\r\n18446744073709551617",
+	                                  "-4294967297",
+	                                  "+65537e3",
+	                                  "-0",
+	                                  " -.0e-0"};
 	for (int i = 0; i < 100000; ++i) {
 		std::string l;
 		size_t n = rng() % 40;
@@ -272,18 +276,12 @@ TEST(ScanLine, AgainstTheReference)
 		lines.push_back(l);
 	}
 	for (const std::string &l : lines) {
-		for (int8_t code = 0; code <= 9; ++code) {
-			if (code == 1 || (code >= 8 && !REF_ROUNDS_ONCE))
-				continue; // a text is copied by vfin(), never scanned
-			unsigned char got[8], want[8];
-			memset(got, 0xa5, sizeof got);
-			memset(want, 0xa5, sizeof want);
-			bool ok = valio::scan_line(l.data(), l.size(), got, code);
-			bool wok = ref::scan_line(l.data(), l.size(), want, code);
-			ASSERT_TRUE(ok == wok && memcmp(got, want, sizeof got) == 0)
-			        << "[" << l << "] under code " << int(code) << ": " << ok
-			        << " against " << wok;
-		}
+		read_rule::held got;
+		ASSERT_TRUE(read_rule::stored(l, valio::scan_line, &got))
+		        << "[" << l << "]: a code writes past its width, or the codes disagree";
+		std::string g = read_rule::shown(got),
+		            w = read_rule::shown(read_rule::rule_line(l.data(), l.size()));
+		ASSERT_EQ(g, w) << "[" << l << "]";
 	}
 }
 

@@ -12,7 +12,6 @@
 #include <stdio.h>
 #include <string.h>
 
-#include <random>
 #include <string>
 #include <vector>
 
@@ -36,7 +35,7 @@
 namespace {
 
 // The digest of the listing on x86-64; printed anew when the texts change.
-constexpr uint64_t EXPECTED = 0x59f22b742333c6a3;
+constexpr uint64_t EXPECTED = 0xaee69e6764087d39;
 
 struct digest {
 	uint64_t h = 14695981039346656037u; // FNV-1a
@@ -92,7 +91,7 @@ int main(int argc, char **argv)
 		one(g, t, verbose);
 		++count;
 	}
-	std::mt19937_64 rng(1);
+	test_random::splitmix64 rng{1};
 	std::vector<std::string> texts;
 	for (int i = 0; i < 25000; ++i) {
 		one(g, nt::random_text(rng), verbose);

@@ -9,7 +9,6 @@
 #include <stdlib.h>
 #include <string.h>
 
-#include <random>
 #include <string>
 
 #include "digits/buffer.h"
@@ -18,6 +17,7 @@
 #include "digits/text_to_real.h"
 #include "float_read.h"
 #include "kit_read.h"
+#include "random.h"
 #include "read/read.h"
 #include "spec/spec.h"
 #include "text/engineering.h"
@@ -106,7 +106,7 @@ TEST(Vstod, EdgesOfTheExactConversion)
 // a point, exponents near and beyond the exact powers.
 TEST(Vstod, RandomTextsAgainstTheCLibrary)
 {
-	std::mt19937_64 rng(12345);
+	test_random::splitmix64 rng{12345};
 	auto digits = [&](size_t n) {
 		std::string s;
 		for (size_t i = 0; i < n; ++i)

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // One verdict on a specification, while compiling and at run time.  The
 // typed front refuses a call exactly when the kit would refuse it whatever
-// the value: the shared rules (read_directive) against the parser the kit
-// had before them, the front's verdict against what vfmt() and vfin() do
+// the value: the shared rules (read_directive) against the golden data of
+// the parser the kit had before them, the front's verdict against what vfmt() and vfin() do
 // with the values that come out shortest, over a large generated table of
 // specifications, random ones and every suffix of every file of the fuzz
 // corpora.
@@ -23,7 +23,7 @@
 #include "digits/ieee.h"
 #include "digits/tens.h"
 #include "digits/text_to_real.h"
-#include "directive_ref.h"
+#include "golden.h"
 #include "read/read.h"
 #include "spec/spec.h"
 #include "text/engineering.h"
@@ -96,40 +96,80 @@ std::vector<tv::Value> values(int8_t code)
 // type once converted.
 const double defaults[] = {0, -1, 1, 65, NAN, INFINITY, 1e20, 1e-5, 0x1p-17};
 
+// The kit's parse of a specification as one line of the golden data: "0"
+// where it refuses, else "1", the lengths of the literal text before the
+// directive and up to the text after it, the conversion letter, the flags
+// (fewest decimals, "-", "+", " ", "0", "#"), whether a precision is
+// written, the width and the precision.
+std::string parsed(const char *s, int8_t code)
+{
+	valio::directive d{};
+	if (!valio::parse_directive(s, code, &d))
+		return "0";
+	char t[96];
+	snprintf(t, sizeof t, "1 %zu %zu %c %d%d%d%d%d%d %d %u %u", d.pre, d.post,
+	         d.conv ? d.conv : '0', d.fewest, d.left, d.plus, d.space, d.zero, d.alt, d.hasprec,
+	         static_cast<unsigned>(d.width), static_cast<unsigned>(d.prec));
+	return t;
+}
+
+// The golden data of the parse, written by the parser the kit had before
+// its rules became one constant expression shared with the typed front.
+std::string golden_path(const char *part)
+{
+	return std::string(VALIO_GOLDEN) + "/directives_" + part + ".txt";
+}
+
 struct Verdicts {
 	size_t specs = 0, shown = 0, asked = 0, failures = 0;
 	FILE *in = fopen("/dev/null", "r");
 	FILE *out = fopen("/dev/null", "w");
+	// The golden data of the parse, one line for each check() in turn
+	// (none for the fuzz corpora, whose own golden data names each
+	// specification).
+	FILE *golden = nullptr;
+	bool ended = false;
+	std::string line;
+
+	explicit Verdicts(const char *part = nullptr)
+	{
+		if (!part)
+			return;
+		golden = fopen(golden_path(part).c_str(), "rb");
+		if (!golden)
+			ADD_FAILURE() << "cannot read the golden data " << golden_path(part);
+	}
 
 	~Verdicts()
 	{
 		fclose(in);
 		fclose(out);
+		if (golden) {
+			EXPECT_FALSE(golden::next_line(golden, line))
+			        << "the golden data holds more lines than the " << specs
+			        << " specifications";
+			fclose(golden);
+		}
 	}
 
-	void fail(const std::string &spec, const char *what)
+	void fail(const std::string &spec, const std::string &what)
 	{
 		if (++failures <= 20)
 			ADD_FAILURE() << what << " for \"" << testing::PrintToString(spec) << '"';
 	}
 
-	// The shared parse against the reference, field for field.
+	// The shared parse against the golden data, field for field.
 	void parse(const std::string &spec, int8_t code)
 	{
-		const char *s = spec.c_str();
-		ref::directive r{};
-		valio::directive d{};
-		bool old = ref::parse_directive(s, code, &r);
-		bool now = valio::parse_directive(s, code, &d);
-		if (old != now)
-			return fail(spec, "the parse's verdict changed");
-		if (!now)
+		if (!golden || ended)
 			return;
-		if (r.pre != d.pre || static_cast<size_t>(r.post - s) != d.post ||
-		    r.conv != d.conv || r.fewest != d.fewest || r.left != d.left ||
-		    r.plus != d.plus || r.space != d.space || r.zero != d.zero || r.alt != d.alt ||
-		    r.hasprec != d.hasprec || r.width != d.width || r.prec != d.prec)
-			fail(spec, "the parse's fields changed");
+		if (!golden::next_line(golden, line)) {
+			ended = true;
+			return fail(spec, "the golden data ends before this specification");
+		}
+		std::string got = parsed(spec.c_str(), code);
+		if (got != line)
+			fail(spec, "the parse gives " + got + " where the golden data has " + line);
 	}
 
 	// The front's verdict on showing against vfmt(): a parse rule where the
@@ -287,7 +327,7 @@ static_assert(all_reasons(std::make_index_sequence<std::size(reasons)>()));
 
 TEST(Verdict, Reasons)
 {
-	Verdicts v;
+	Verdicts v("reasons");
 	for (const Reason &r : reasons) {
 		SCOPED_TRACE(r.spec);
 		EXPECT_EQ(show_verdict(r.spec), r.show);
@@ -324,7 +364,7 @@ TEST(Verdict, GeneratedTable)
 	                             ".634", ".639", ".700", ".999", ".1000", ".*"};
 	const char *const letters[] = {"d", "i", "u", "c", "s", "e", "E", "f", "F",
 	                               "g", "G", "n", "x", "%", "",  "'", "p"};
-	Verdicts v;
+	Verdicts v("table");
 	size_t k = 0;
 	for (const auto &a : around)
 		for (const char *f : flags)
@@ -344,7 +384,7 @@ TEST(Verdict, Random)
 {
 	std::mt19937 rng(18);
 	const char alphabet[] = "%%%-+ #0123456789.*$hlLdiucseEfFgGnx m\n";
-	Verdicts v;
+	Verdicts v("random");
 	for (int i = 0; i < 100000; ++i) {
 		size_t n = 1 + rng() % 70;
 		std::string spec;
@@ -374,6 +414,31 @@ TEST(Verdict, FuzzCorpora)
 	}
 	EXPECT_GT(files, 50U);
 	EXPECT_EQ(v.failures, 0U);
+}
+
+// The parse of every such suffix of the corpora as they were when the
+// golden data was written: each line the specification (escaped, golden.h)
+// and the parse.
+TEST(Verdict, FuzzCorporaParse)
+{
+	FILE *f = fopen(golden_path("corpus").c_str(), "rb");
+	ASSERT_NE(f, nullptr) << golden_path("corpus");
+	std::string line;
+	size_t lines = 0, failures = 0;
+	while (golden::next_line(f, line)) {
+		++lines;
+		size_t tab = line.find('\t');
+		ASSERT_NE(tab, std::string::npos) << "line " << lines << " of the golden data";
+		std::string spec = golden::unescaped(line.substr(0, tab));
+		std::string got = parsed(spec.c_str(), valio::detail::code_of(spec.c_str()));
+		if (got != line.substr(tab + 1) && ++failures <= 20)
+			ADD_FAILURE() << "line " << lines << ": the parse gives " << got
+			              << " where the golden data has " << line.substr(tab + 1)
+			              << " for \"" << testing::PrintToString(spec) << '"';
+	}
+	fclose(f);
+	EXPECT_GT(lines, 1000U);
+	EXPECT_EQ(failures, 0U);
 }
 
 } // namespace

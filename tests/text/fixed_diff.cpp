@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// A caller's fixed notation in integers against the reference rounding of
-// the exact decimal (fixed_ref.h), at every precision from 0 to 21: random
+// A caller's fixed notation as vfmt() shows it against the C library's
+// exact rounding (fixed_check.h), at every precision from 0 to 21: random
 // doubles of every binary exponent up to 2^66, the ties of every precision
 // (an odd integer over 2^(p + 1)) and their neighbours, and the edges of
 // the integers' reach: 2^53, 2^64 and the magnitudes about 2^-75, below
@@ -14,10 +14,10 @@
 #include <stdlib.h>
 #include <string.h>
 
-#include <random>
 #include <string>
 
-#include "fixed_ref.h"
+#include "fixed_check.h"
+#include "random.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ void check(double v, int prec)
 		return;
 	std::string why;
 	++checked;
-	if (!fixed_ref::alike(v, prec, why) && ++failures <= 10)
+	if (!fixed_check::alike(v, prec, why) && ++failures <= 10)
 		fprintf(stderr, "%s\n", why.c_str());
 }
 
@@ -67,11 +67,16 @@ void around(double v, int n)
 
 int main(int argc, char **argv)
 {
+#ifdef _WIN32
+	// Windows' printf is not the reference here (tests/helpers/platform.h).
+	printf("skipped: the exact decimals of glibc's printf as the reference\n");
+	return 77;
+#endif
 	if (argc > 1)
 		step = strtoull(argv[1], nullptr, 10);
 	if (step == 0)
 		step = 1;
-	std::mt19937_64 rng(20261222);
+	test_random::splitmix64 rng{20261222};
 	// Random significands of every binary exponent from the subnormals up
 	// to 2^66.
 	for (uint64_t biased = 0; biased <= 1023 + 66; ++biased)

@@ -8,11 +8,11 @@
 #include <stdio.h>
 #include <string.h>
 
-#include <random>
 #include <string>
 #include <vector>
 
 #include "chars.h"
+#include "random.h"
 #include "text/text.h"
 
 namespace {
@@ -45,7 +45,7 @@ std::vector<double> values()
 	        -0.0004,  1e-7,      -1e-20,  123456789.25, 0x1p53 - 1, 0x1p53,
 	        -0x1p53,  1e300,     1.0 / 3, 2.0 / 3,      1e15 + 0.3, 4503599627370495.5,
 	        INFINITY, -INFINITY, NAN};
-	std::mt19937_64 rng(7);
+	test_random::splitmix64 rng{7};
 	for (int i = 0; i < 50; ++i) {
 		double m = static_cast<double>(rng() % 100000000) / 1000;
 		v.push_back(i % 2 ? m : -m);
