@@ -6,7 +6,8 @@
 # on a shared machine, so this reports and never fails on them.
 #
 # Usage: bench/wall.sh [source tree]
-#   WALL_REPETITIONS (15) and WALL_MIN_TIME (seconds per repetition, 0.02).
+#   WALL_REPETITIONS (15) and WALL_MIN_TIME (seconds per repetition, 0.02);
+#   WALL_FILTER, a regular expression of the benchmarks' names, runs only those.
 # Needs libbenchmark-dev, libfmt-dev and libfast-float-dev.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -27,7 +28,7 @@ cxx=$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' "$tmp/build/CMakeCache.txt")
 cpu=$(taskset -pc $$ | sed 's/.*: //; s/.*[,-]//')
 taskset -c "$cpu" "$tmp/wall" --benchmark_enable_random_interleaving=true \
 	--benchmark_repetitions="$reps" --benchmark_report_aggregates_only=true \
-	--benchmark_min_time="$min_time" >"$tmp/out" 2>"$tmp/log" || {
+	--benchmark_min_time="$min_time" --benchmark_filter="${WALL_FILTER:-.}" >"$tmp/out" 2>"$tmp/log" || {
 	cat "$tmp/log" >&2
 	exit 2
 }
