@@ -11,12 +11,24 @@
 #include <stdlib.h>
 #include <string.h>
 
-#include "internal/kit.h"
+#include "digits/buffer.h"
+#include "digits/ieee.h"
+#include "digits/tens.h"
+#include "digits/text_to_real.h"
 #include "invariant.h"
+#include "read/read.h"
+#include "spec/spec.h"
+#include "text/engineering.h"
+#include "text/fewest.h"
+#include "text/field.h"
+#include "text/integer.h"
+#include "text/real.h"
+#include "text/text.h"
 #include "valio.h"
 #include "valio/detail/codes.h"
 #include "valio/detail/front.h"
 #include "value.h"
+#include "value/value.h"
 
 static const char *const names[] = {"", "x", "Disk diameter", "100% %s %n",
                                     "a name of some length, to fill small buffers"};

@@ -9,11 +9,23 @@
 #include <string.h>
 
 #include "ask_ref.h"
-#include "internal/kit.h"
+#include "digits/buffer.h"
+#include "digits/ieee.h"
+#include "digits/tens.h"
+#include "digits/text_to_real.h"
 #include "invariant.h"
+#include "read/read.h"
+#include "spec/spec.h"
+#include "text/engineering.h"
+#include "text/fewest.h"
+#include "text/field.h"
+#include "text/integer.h"
+#include "text/real.h"
+#include "text/text.h"
 #include "valio.h"
 #include "valio/detail/codes.h"
 #include "value.h"
+#include "value/value.h"
 
 static const char *const specs[] = {"c",  "s",  "hd", "hu", "d",  "u",   "ld", "lu",
                                     "f",  "e",  "E",  "g",  "G",  "F",   "lf", "le",
@@ -74,7 +86,7 @@ static void lines(const uint8_t *data, size_t size)
 	memcpy(copy, data, size);
 	FILE *f = fmemopen(copy, size, "r");
 	check(f != nullptr, "fmemopen");
-	char buf[valio::LINE_CAP];
+	char buf[valio::detail::LINE_CAP];
 	size_t at = 0;
 	while (at < size) {
 		const void *nl = memchr(copy + at, '\n', size - at);
@@ -83,7 +95,7 @@ static void lines(const uint8_t *data, size_t size)
 		valio::line_state state = valio::line_state::ended;
 		size_t n = valio::read_line(f, buf, sizeof buf, &state);
 		check(buf[n] == 0, "a line is terminated");
-		if (want < valio::LINE_CAP)
+		if (want < valio::detail::LINE_CAP)
 			check(n == want && memcmp(buf, copy + at, n) == 0 &&
 			              state == valio::line_state::line,
 			      "a short line whole");
@@ -132,7 +144,7 @@ static void ask(const uint8_t *data, size_t size, const char *spec, double def, 
 			for (size_t k = 0; k < n; ++k)
 				if (code < 2 || !blank(line[k]))
 					result = VALIO_INVALID;
-			if (n >= valio::LINE_CAP) {
+			if (n >= valio::detail::LINE_CAP) {
 				n = 0;
 				result = VALIO_INVALID;
 			}

@@ -11,11 +11,23 @@
 #include <string>
 
 #include "chars.h"
-#include "internal/kit.h"
+#include "digits/buffer.h"
+#include "digits/ieee.h"
+#include "digits/tens.h"
+#include "digits/text_to_real.h"
 #include "invariant.h"
+#include "read/read.h"
+#include "spec/spec.h"
+#include "text/engineering.h"
+#include "text/fewest.h"
+#include "text/field.h"
+#include "text/integer.h"
+#include "text/real.h"
+#include "text/text.h"
 #include "valio.h"
 #include "valio/detail/codes.h"
 #include "value.h"
+#include "value/value.h"
 
 // The plain number with "," between groups of three integer digits.
 static void grouped(const char *plain, char *out)
@@ -156,7 +168,8 @@ static void written(const char *text, int len, const char *spec, int8_t code, co
 		literal(want, spec + d.post, strlen(spec + d.post));
 	}
 	if (len < 0)
-		check(strlen(spec) > valio::SPEC_MAX || want.size() >= valio::TEXT_MAX,
+		check(strlen(spec) > valio::detail::SPEC_MAX ||
+		              want.size() >= valio::detail::TEXT_MAX,
 		      "an accepted directive refused only when too long");
 	else
 		check(want == std::string(text, static_cast<size_t>(len)),
@@ -184,7 +197,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 	int8_t code = in.code;
 	size_t slen = strlen(spec);
 
-	using valio::TEXT_MAX;
+	using valio::detail::TEXT_MAX;
 	char *buf = static_cast<char *>(malloc(TEXT_MAX));
 	int len = valio::text_of(buf, TEXT_MAX, value, spec, code);
 	check(len == -1 || (len >= 0 && static_cast<size_t>(len) < TEXT_MAX && buf[len] == 0),

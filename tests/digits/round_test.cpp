@@ -11,9 +11,9 @@
 namespace {
 
 using old_fewest::divide_ten;
+using old_fewest::P10;
 using old_fewest::RECIPROCALS;
 using old_fewest::ten_bits;
-using valio::rounding::P10;
 using valio::wide::mul;
 using valio::wide::u128;
 

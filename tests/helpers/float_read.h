@@ -6,12 +6,13 @@
 
 #include <string.h>
 
-#include "internal/kit.h"
+#include "digits/text_to_real.h"
+#include "read/read.h"
 
 inline float kit_text_to_float(const char *s)
 {
-	valio::decimal d;
-	valio::read_number(s, strlen(s), &d);
+	valio::digit_string d;
+	valio::scan_number(s, strlen(s), &d);
 	return valio::decimal_to_float(d);
 }
 

@@ -6,14 +6,15 @@
 
 #include <string.h>
 
-#include "internal/kit.h"
+#include "digits/text_to_real.h"
+#include "read/read.h"
 
 namespace kit_read {
 
 inline double text_to_double(const char *s)
 {
-	valio::decimal d;
-	valio::read_number(s, strlen(s), &d);
+	valio::digit_string d;
+	valio::scan_number(s, strlen(s), &d);
 	return valio::decimal_to_double(d);
 }
 

@@ -9,10 +9,22 @@
 #include <string>
 
 #include "console.h"
-#include "internal/kit.h"
+#include "digits/buffer.h"
+#include "digits/ieee.h"
+#include "digits/tens.h"
+#include "digits/text_to_real.h"
+#include "read/read.h"
 #include "show.h"
+#include "spec/spec.h"
 #include "table.h"
+#include "text/engineering.h"
+#include "text/fewest.h"
+#include "text/field.h"
+#include "text/integer.h"
+#include "text/real.h"
+#include "text/text.h"
 #include "valio/valio.h"
+#include "value/value.h"
 
 namespace {
 
@@ -92,12 +104,13 @@ TEST(Vfmt, RefusesWhatVprRefusesHoweverLargeTheBuffer)
 	// vpr's own text buffer bounds the value, not the caller's capacity.
 	int16_t n = 12;
 	static char big[8192];
-	std::string over = std::string("%").append(std::to_string(valio::TEXT_MAX)).append("d");
+	std::string over =
+	        std::string("%").append(std::to_string(valio::detail::TEXT_MAX)).append("d");
 	std::string fits =
-	        std::string("%").append(std::to_string(valio::TEXT_MAX - 2)).append("d\n");
+	        std::string("%").append(std::to_string(valio::detail::TEXT_MAX - 2)).append("d\n");
 	EXPECT_EQ(vfmt(big, sizeof big, "", &n, over.c_str()), -1);
 	EXPECT_EQ(vfmt(big, sizeof big, "", &n, fits.c_str()),
-	          static_cast<int>(valio::TEXT_MAX - 1));
+	          static_cast<int>(valio::detail::TEXT_MAX - 1));
 	EXPECT_EQ(std::string(big), Console::capture([&] { vpr("", &n, fits.c_str()); }));
 	// The name has no bound of its own.
 	std::string name(3000, 'n');

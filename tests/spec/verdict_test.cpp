@@ -18,11 +18,23 @@
 #include <string>
 #include <vector>
 
+#include "digits/buffer.h"
+#include "digits/ieee.h"
+#include "digits/tens.h"
+#include "digits/text_to_real.h"
 #include "directive_ref.h"
-#include "internal/kit.h"
+#include "read/read.h"
+#include "spec/spec.h"
+#include "text/engineering.h"
+#include "text/fewest.h"
+#include "text/field.h"
+#include "text/integer.h"
+#include "text/real.h"
+#include "text/text.h"
 #include "valio/detail/front.h"
 #include "valio/valio.h"
 #include "value.h"
+#include "value/value.h"
 
 namespace {
 
@@ -131,7 +143,7 @@ struct Verdicts {
 		if (parsed == parse_rule(v))
 			return fail(spec, "the front's rule is not the parse's");
 		bool any = false;
-		static char buf[2 * valio::TEXT_MAX];
+		static char buf[2 * valio::detail::TEXT_MAX];
 		for (const tv::Value &x : values(code)) {
 			++shown;
 			if (vfmt(buf, sizeof buf, "", x.b, s) >= 0) {

@@ -12,13 +12,13 @@
 #include <vector>
 
 #include "chars.h"
-#include "internal/kit.h"
+#include "text/text.h"
 
 namespace {
 
 std::string shown(const std::string &spec, double v, bool single)
 {
-	char buf[valio::TEXT_MAX];
+	char buf[valio::detail::TEXT_MAX];
 	float f = static_cast<float>(v);
 	int n = single ? valio::text_of(buf, sizeof buf, &f, spec.c_str(), 8)
 	               : valio::text_of(buf, sizeof buf, &v, spec.c_str(), 9);

@@ -14,10 +14,22 @@
 #include <vector>
 
 #include "chars.h"
+#include "digits/buffer.h"
+#include "digits/ieee.h"
+#include "digits/tens.h"
+#include "digits/text_to_real.h"
 #include "fewest_cases.h"
-#include "internal/kit.h"
 #include "platform.h"
+#include "read/read.h"
 #include "real_cases.h"
+#include "spec/spec.h"
+#include "text/engineering.h"
+#include "text/fewest.h"
+#include "text/field.h"
+#include "text/integer.h"
+#include "text/real.h"
+#include "text/text.h"
+#include "value/value.h"
 
 namespace {
 

@@ -4,7 +4,8 @@
 // 1074 digits after the point of the smallest), rounded half to even at one
 // decimal place, as printf rounds the exact binary value.  Only integer
 // arithmetic of 64 bits is involved, so the digits are the same on every
-// platform.
+// platform.  The same representation as musl's printf uses for its %e, %f
+// and %g (a binary fraction turned into base 10^9 words by halving).
 #ifndef VALIO_DIGITS_DECIMAL_H
 #define VALIO_DIGITS_DECIMAL_H
 

@@ -1,12 +1,25 @@
 #include <stdio.h>
 #include <string.h>
 
-#include "internal/kit.h"
+#include "digits/buffer.h"
 #include "output/source.h"
 #include "output/stream.h"
+#include "read/read.h"
+#include "spec/spec.h"
+#include "text/text.h"
 #include "valio.h"
+#include "value/value.h"
 
 namespace valio {
+
+using detail::code_of;
+using detail::code_row;
+using detail::LINE_CAP;
+using detail::row_of;
+using detail::SPEC_MAX;
+using detail::TEXT_MAX;
+using detail::too_long;
+using detail::value_kind;
 namespace {
 
 // A question is gathered and handed to the stream in one call: the prompt,
@@ -24,7 +37,7 @@ template <typename Source> int refuse(question &q, FILE *out, const Source &spec
 {
 	q.send();
 	spec.report(out);
-	fputs("VIN ERROR\n", out);
+	fputs(VIN_ERROR + 2, out);
 	return VALIO_REFUSED;
 }
 
@@ -132,7 +145,7 @@ int vtin(FILE *in, FILE *out, const char *prompt, void *value, int8_t type, size
 		return vfin(in, out, prompt, value, spec, def, unit);
 	if (out) {
 		fputs(prompt ? prompt : "", out);
-		fputs(" [VIN ERROR\n", out);
+		fputs(VIN_ERROR, out);
 	}
 	return VALIO_REFUSED;
 }

@@ -1,4 +1,4 @@
-#include "internal/kit.h"
+#include "digits/buffer.h"
 #include "output/source.h"
 #include "valio.h"
 

@@ -1,12 +1,17 @@
 #include <stdint.h>
 #include <stdio.h>
 
-#include "internal/kit.h"
+#include "digits/buffer.h"
 #include "output/source.h"
 #include "output/stream.h"
+#include "spec/spec.h"
+#include "text/text.h"
 #include "valio.h"
 
 namespace valio {
+
+using detail::code_of;
+using detail::TEXT_MAX;
 namespace {
 
 // vpr() on a given stream, with the count of bytes written, or -1 after the
@@ -23,7 +28,7 @@ template <typename Source>
 	// As cf() reports it, before anything else is written.
 	report(out, code);
 	if (len < 0) {
-		fputs("vpr ERROR\n", out);
+		fputs(VPR_ERROR, out);
 		return -1;
 	}
 	stream_out o(out);
@@ -62,7 +67,7 @@ int vtpr(FILE *out, const char *name, const void *value, int8_t type, size_t siz
 	if (code < 0 || fits_variable(code, type, size))
 		return vfpr(out, name, value, spec);
 	if (out)
-		fputs("vpr ERROR\n", out);
+		fputs(VPR_ERROR, out);
 	return -1;
 }
 

@@ -1,4 +1,4 @@
-#include "internal/kit.h"
+#include "read/read.h"
 
 namespace valio {
 

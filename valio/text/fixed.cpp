@@ -1,6 +1,7 @@
+#include "digits/buffer.h"
 #include "digits/pairs.h"
 #include "digits/write.h"
-#include "internal/kit.h"
+#include "text/fewest.h"
 
 namespace valio {
 
