@@ -2,6 +2,19 @@
 
 namespace valio {
 
+// The stream is locked once for the whole line and read without a lock per
+// character: a memory stream, and every stream once a thread has started,
+// would otherwise take and drop its lock for each one.
+#ifdef _WIN32
+static void lock(FILE *f) { _lock_file(f); }
+static void unlock(FILE *f) { _unlock_file(f); }
+static int next_char(FILE *f) { return _getc_nolock(f); }
+#else
+static void lock(FILE *f) { flockfile(f); }
+static void unlock(FILE *f) { funlockfile(f); }
+static int next_char(FILE *f) { return getc_unlocked(f); }
+#endif
+
 // Reads one line without its newline into buf and gives its length.  A read
 // error, end of input before any character, and a line too long for buf all
 // give 0: such a line holds no value.  A long line is still read to its end,
@@ -14,7 +27,8 @@ size_t read_line(FILE *in, char *buf, size_t cap, line_state *state)
 	size_t n = 0;
 	bool over = false, any = false;
 	int c;
-	while ((c = getc(in)) != EOF && c != '\n') {
+	lock(in);
+	while ((c = next_char(in)) != EOF && c != '\n') {
 		any = true;
 		if (n + 1 < cap)
 			buf[n++] = static_cast<char>(c);
@@ -24,6 +38,7 @@ size_t read_line(FILE *in, char *buf, size_t cap, line_state *state)
 	// Only a line cut short needs the error indicator: with no character
 	// read the line is empty either way.
 	bool failed = c == EOF && any && ferror(in);
+	unlock(in);
 	if (state)
 		*state = c == EOF && !any  ? line_state::ended
 		         : over && !failed ? line_state::too_long
