@@ -1,16 +1,13 @@
 #include "digits/buffer.h"
-#include "digits/pairs.h"
 #include "digits/write.h"
 #include "text/fewest.h"
 
 namespace valio {
 
 // Appends a number in fixed notation from its integers, each character
-// written once at its final place: the decimals left to right two at a time
-// (up to 9 of them, the fewest decimals' most), or right to left with more;
-// the point, then right to left the integer part's digits with their
-// separators, then the sign.  The tail characters after it are left for
-// the caller.
+// written once at its final place, right to left: the decimals and the
+// point, then the integer part's digits with their separators, then the
+// sign.  The tail characters after it are left for the caller.
 char *put_fixed(text_buffer &b, bool neg, const fixed_digits &f, size_t tail)
 {
 	size_t nd = count_digits(f.hi), dp = static_cast<size_t>(f.p);
@@ -20,11 +17,7 @@ char *put_fixed(text_buffer &b, bool neg, const fixed_digits &f, size_t tail)
 		return nullptr;
 	char *at = w + len;
 	if (dp) {
-		at -= dp;
-		if (dp <= 9)
-			put_pairs(at, static_cast<uint32_t>(f.lo), dp);
-		else
-			put_digits(at + dp, f.lo, dp);
+		at = put_digits(at, f.lo, dp);
 		*--at = '.';
 	}
 	digit_run r{at, true};
