@@ -92,6 +92,16 @@ template <class T> void put_fewest(text_buffer &b, char conv, double v)
 	// goes straight to engineering notation, which finds its own decimals.
 	bool exponent = exponent_at(v, conv, 10);
 	if (!exponent && no_decimals_tried(v, conv)) {
+		// Zero within the tolerance (under g only zero itself gets here),
+		// and under f an integer below 2^64, are the fixed writer's
+		// integers, as "%.0f" writes them.
+		double m = __builtin_fabs(v);
+		bool fixed = (conv | 0x20) == 'f';
+		if (m < FEWEST_TOLERANCE || (fixed && m < 0x1p64)) {
+			uint64_t whole = m < FEWEST_TOLERANCE ? 0 : static_cast<uint64_t>(m);
+			put_fixed(b, __builtin_signbit(v), fixed_digits{whole, 0, 0});
+			return;
+		}
 		// Written straight into b, grouped as its digits are written.
 		directive z{};
 		z.conv = conv;
