@@ -158,9 +158,12 @@ template <class T> [[gnu::flatten]] bool put_engineering(text_buffer &b, double 
 	char *t = put_fixed(b, __builtin_signbit(v), f, tail);
 	if (!t)
 		return false;
+	// The exponent's xd digits, counted already, end the tail; a "-" goes
+	// first, and without a sign the first digit takes its place.
 	t[0] = ' ';
 	t[1] = 'E';
-	put_exponent(t + tail, exp, false, 1);
+	t[2] = '-';
+	put_digits(t + tail, u, xd);
 	return true;
 }
 

@@ -43,13 +43,15 @@ constexpr unit_table make_units()
 
 constexpr unit_table UNIT = make_units();
 
-// The remainders and quotients by UNIT[k], from x's bits above FRAC, hi,
-// and below: x / UNIT[k] is hi / 10^k and x % UNIT[k] is (hi % 10^k) 2^FRAC
-// and the bits below.  Under f hi stays below 2^32 (the scaled fraction and
-// its limits are below 2^32 2^FRAC), and a 32-bit number's quotient and
-// remainder by 10^k are exact from 64-bit multiplications by the
-// reciprocal ceil(2^64 / 10^k) (0 for 10^0, whose remainder is 0): no
-// division, so that no step of the halving waits for one.
+// The quotients and remainders by UNIT[k], from x's bits above FRAC, hi,
+// and below: x / UNIT[k] is hi / 10^k, and x % UNIT[k] is x less the
+// quotient's multiple of UNIT[k].  Under f hi stays below 2^32 (the scaled
+// fraction and its limits are below 2^32 2^FRAC), and a 32-bit number's
+// quotient and remainder by 10^k are exact from 64-bit multiplications by
+// the reciprocal ceil(2^64 / 10^k) (0 for 10^0, whose remainder is 0): no
+// division, so that no step of the halving waits for one.  The halving
+// asks whether x % UNIT[k] < w: as (hi % 10^k) 2^FRAC + (x & LOW) < w, that
+// is whether hi % 10^k lies below below(x, w).
 constexpr uint64_t LOW = (uint64_t{1} << FRAC) - 1;
 
 struct reciprocal_table {
@@ -67,21 +69,31 @@ constexpr reciprocal_table make_reciprocals()
 constexpr reciprocal_table RECIPROCAL = make_reciprocals();
 
 struct narrow_units {
-	static uint64_t hi_rem(uint64_t hi, int k)
+	static constexpr bool by_high_part = true;
+	static uint64_t high(uint64_t x) { return x >> FRAC; }
+	// The least r that fails r 2^FRAC + (x & LOW) < w: ceil((w - (x & LOW))
+	// / 2^FRAC), 0 when w is not above x & LOW.
+	static uint64_t below(uint64_t x, uint64_t w)
+	{
+		uint64_t low = x & LOW;
+		return w > low ? (w - low + LOW) >> FRAC : 0;
+	}
+	static uint64_t high_rem(uint64_t hi, int k)
 	{
 		uint64_t low = RECIPROCAL.of[k] * hi;
 		return static_cast<uint64_t>(mul(low, P10[k]) >> 64);
 	}
-	static uint64_t rem(uint64_t x, int k) { return hi_rem(x >> FRAC, k) << FRAC | (x & LOW); }
 	static uint64_t quo(uint64_t x, int k)
 	{
 		return k ? static_cast<uint64_t>(mul(RECIPROCAL.of[k], x >> FRAC) >> 64)
 		         : x >> FRAC;
 	}
+	static uint64_t rem(uint64_t x, int k) { return x - quo(x, k) * UNIT.of[k]; }
 };
 
 // Above 2^32 2^FRAC (the significant digits under g), by division.
 struct wide_units {
+	static constexpr bool by_high_part = false;
 	static uint64_t rem(uint64_t x, int k) { return x % UNIT.of[k]; }
 	static uint64_t quo(uint64_t x, int k) { return x / UNIT.of[k]; }
 };
@@ -211,7 +223,7 @@ template <class T> bool reads_back(double mag, uint64_t hi, uint64_t lo, int p)
 // the last digit is the integer part's.
 template <class Units> uint64_t nearest(const scaled &s, int k, bool odd)
 {
-	uint64_t u = UNIT.of[k], q = Units::quo(s.x, k), t = Units::rem(s.x, k);
+	uint64_t u = UNIT.of[k], q = Units::quo(s.x, k), t = s.x - q * u;
 	bool up = t > u / 2;
 	if (t == u / 2)
 		up = (s.cut && (s.product & ((u128{1} << s.cut) - 1)) != 0) || ((q & 1) != odd);
@@ -229,9 +241,15 @@ template <class Units, class At> int first_within(const scaled &s, int top, int 
 {
 	uint64_t y = s.x + s.lim.fail, w = 2 * s.lim.fail;
 	int lo = last, hi = top;
+	auto within = [&](int k) {
+		if constexpr (Units::by_high_part)
+			return Units::high_rem(Units::high(y), k) < Units::below(y, w);
+		else
+			return Units::rem(y, k) < w;
+	};
 	while (lo < hi) {
 		int mid = (lo + hi + 1) / 2;
-		if (Units::rem(y, mid) < w)
+		if (within(mid))
 			lo = mid;
 		else
 			hi = mid - 1;
