@@ -112,18 +112,16 @@ template <class T> void put_fewest(text_buffer &b, char conv, double v)
 		return;
 	}
 	// Here, unless exponent, v is finite, below 10^10 under g and below
-	// 2^53 under f.
-	fixed_digits f{};
-	if (!exponent) {
-		if ((conv | 0x20) == 'f') {
-			f = vdec<T>(v);
-		} else {
-			general_digits g = vdec_general<T>(v);
-			exponent = g.exponent;
-			f = g.text;
-		}
+	// 2^53 under f.  The digits reach the fixed writer where the search
+	// left them, never copied first: a copy read whole right after the
+	// search's stores of its parts would wait for those stores.
+	if (!exponent && (conv | 0x20) == 'f') {
+		put_fixed(b, __builtin_signbit(v), vdec<T>(v));
+		return;
 	}
-	engineering_or<T>(b, v, exponent, [&] { put_fixed(b, __builtin_signbit(v), f); });
+	general_digits g = exponent ? general_digits{} : vdec_general<T>(v);
+	engineering_or<T>(b, v, exponent || g.exponent,
+	                  [&] { put_fixed(b, __builtin_signbit(v), g.text); });
 }
 
 template void put_fewest<float>(text_buffer &b, char conv, double v);
