@@ -25,12 +25,8 @@ struct text_source {
 	bool overlong() const { return detail::too_long(spec); }
 	// The line "cf ERROR" on out when the specification names no type.
 	void report(FILE *out) const { report_code(out, spec); }
-	// The value's line (line_of) for the code.
-	int line(char *buf, size_t cap, const void *value, int8_t code) const
-	{
-		return line_of(buf, cap, value, spec, code);
-	}
-	// The same, the code found on the way and left in *code.
+	// The value's line (line_of), the code found on the way and left in
+	// *code.
 	[[gnu::always_inline]] int classify_line(char *buf, size_t cap, const void *value,
 	                                         int8_t *code) const
 	{
