@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Cost of one value's text: the kit's text_of (what vpr writes, without the
 // console) and vpr itself, each next to one plain snprintf of the same
 // value; and the kit's line conversion next to sscanf.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Instructions per call of vpr next to one snprintf of the same text, for
 // each class of value, counted by callgrind.  Run under
 //   valgrind --tool=callgrind --collect-atstart=no

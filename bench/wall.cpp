@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Wall-clock time per call of the kit next to its peers, all in one run of
 // Google Benchmark (driver of bench/wall.sh, which pins it to one core,
 // interleaves the repetitions and prints the medians as ratios).

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Wall-clock time per call of the kit next to std::to_chars, {fmt},
 # getline+strtod and getline+fast_float, all in one run of Google Benchmark
 # (driver: bench/wall.cpp) pinned to one core, the repetitions interleaved

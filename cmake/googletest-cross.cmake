@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # GoogleTest for a cross build: Debian ships it compiled for the build
 # machine only, so it is compiled here from its sources (Debian package
 # googletest, /usr/src/googletest) with the same toolchain file, once per

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // cf and the classification behind it on arbitrary text, against the
 // classification written step by step; the directive's shared rules
 // against the parser the kit had before them, and the typed front's verdict

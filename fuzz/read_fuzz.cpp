@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The one reader of a number's text and the exact conversion to double and
 // float, against the reading the kit had before (the checked text handed to
 // strtod and strtof, tests/helpers/read_ref.h) and the C library itself.

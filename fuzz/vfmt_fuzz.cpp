@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // vfmt's text of arbitrary value bytes under arbitrary specification text,
 // into a buffer of arbitrary capacity.  Input: two bytes giving the
 // capacity, one byte choosing the name, two bytes giving the value's
@@ -63,7 +64,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 	if (buf)
 		memset(buf, 'G', cap);
 	int len = vfmt(buf, cap, name, value, spec);
-	if (k >= 0 && static_cast<size_t>(k) < cap) {
+	if (cap == 0) {
+		check(len == k, "vfmt without a buffer gives vfpr's count, or -1 where it refuses");
+	} else if (k >= 0 && static_cast<size_t>(k) < cap) {
 		check(len == k, "vfmt gives vfpr's count when the text fits");
 		check(memcmp(buf, shown, static_cast<size_t>(k)) == 0 && buf[k] == 0,
 		      "vfmt writes vfpr's bytes and a terminator");

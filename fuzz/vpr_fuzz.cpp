@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // vpr's formatting of arbitrary value bytes under arbitrary specification
 // text.  Input: two bytes giving the value's length, the value bytes, then
 // the specification.  The value sits in a block of exactly the size its code
@@ -11,6 +12,7 @@
 #include <string>
 
 #include "chars.h"
+#include "checked_calls.h"
 #include "digits/buffer.h"
 #include "digits/ieee.h"
 #include "digits/tens.h"
@@ -176,6 +178,71 @@ static void written(const char *text, int len, const char *spec, int8_t code, co
 		      "written as the C library");
 }
 
+// Everything written to a memory stream by one call, and what it returned.
+struct written_by {
+	char bytes[4096];
+	long n;
+	int result;
+};
+
+template <typename Call> void into(written_by &w, Call call, bool stale = false)
+{
+	memset(w.bytes, 0, sizeof w.bytes);
+	FILE *f = fmemopen(w.bytes, sizeof w.bytes, "w");
+	check(f != nullptr, "a memory stream");
+	if (stale) {
+		fgetc(f); // a read of a stream open for writing fails
+		check(ferror(f) != 0, "the error indicator set");
+	}
+	w.result = call(f);
+	w.n = ftell(f);
+	fclose(f);
+}
+
+static bool same(const written_by &a, const written_by &b)
+{
+	return a.result == b.result && a.n == b.n && memcmp(a.bytes, b.bytes, sizeof a.bytes) == 0;
+}
+
+// The checked calls.  The variable's type is the specification's code, or
+// for a few inputs another one (-1 for one that has none); a text is an
+// array of exactly the n value bytes, with no NUL of its own after them,
+// which vtpr shows up to its size, as vfpr shows the same bytes ended by a
+// NUL.  VPR does exactly what vtpr does, and vfpr on a stream whose error
+// indicator is already set what it does on a clean one.
+static void checked(const char *name, const fuzzed &in, const uint8_t *data, size_t n, uint8_t pick)
+{
+	int type = in.code >= 0 && pick % 8 ? in.code : static_cast<int>(pick % 11) - 1;
+	size_t size = type == 1 ? n : type >= 0 ? tv::width(static_cast<int8_t>(type)) : 8;
+	if (size == 0)
+		return;
+	char *var = static_cast<char *>(calloc(size, 1));
+	if (type == 1) {
+		memcpy(var, data, n);
+	} else {
+		size_t have = in.code >= 0 && in.code != 1 ? tv::width(in.code) : 0;
+		memcpy(var, in.value, have < size ? have : size);
+	}
+	static written_by plain, typed, macro, stale;
+	into(typed,
+	     [&](FILE *f) { return vtpr(f, name, var, static_cast<int8_t>(type), size, in.spec); });
+	into(macro, [&](FILE *f) { return checked_show(f, name, var, type, size, in.spec); });
+	check(same(typed, macro), "VPR as vtpr");
+	if (type == in.code && (type != 1 || size >= valio::detail::LINE_CAP)) {
+		const void *v = type == 1 ? static_cast<const void *>(in.value) : var;
+		into(plain, [&](FILE *f) { return vfpr(f, name, v, in.spec); });
+		check(same(typed, plain),
+		      "vtpr as vfpr for a variable that fits, a text up to its size");
+		into(
+		        stale, [&](FILE *f) { return vfpr(f, name, v, in.spec); }, true);
+		check(same(stale, plain), "a stale error indicator changes nothing");
+	} else if (in.code >= 0) {
+		check(typed.result == -1 && strcmp(typed.bytes, "vpr ERROR\n") == 0,
+		      "a variable that does not fit refused");
+	}
+	free(var);
+}
+
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
 	if (!freopen("/dev/null", "w", stdout))
@@ -215,6 +282,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 	      "a smaller buffer gives the same text or -1");
 
 	vpr(slen & 1 ? "x" : "", value, spec);
+	checked(slen & 1 ? "x" : "", in, data, n, static_cast<uint8_t>(n * 7 + slen));
 
 	free(small);
 	free(buf);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The digit writer against the reference copy of the one before it
 // (tests/helpers/write_ref.h), and the short way of an integer against the
 // general way.  Input: one byte choosing grouped or not, then pieces of

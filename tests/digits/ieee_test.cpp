@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The IEEE formats read from their bits, and a float's NaN kept bit for bit
 // wherever the kit widens, narrows or stores a float: the expected bits are
 // those x86-64's cvtss2sd and cvtsd2ss give (the quiet bit set, the payload

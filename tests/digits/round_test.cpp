@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Division by powers of ten through reciprocals, which the old exact
 // rounding of the fewest decimals (the reference search in fewest_old.h)
 // uses in place of a division: each reciprocal and each quotient checked

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The engineering notation's tables of powers of ten and of the thresholds
 // of its decimal exponent.  On every machine: each power against its exact
 // value in big integers (the nearest double, or the nearest 64-bit

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The two-word 128-bit integer against the compiler's own, operation by
 // operation, over random operands of every length (so that carries, borrows
 // and the word boundary of the shifts all come up) and the edge values.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The digit writer against the reference copy of the one before it
 // (write_ref.h), over many values: digit counts, digits with zeros in
 // front, runs written in pieces of every kind with and without separators;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The one digit writer on its own: digit counts at every power of ten,
 // digits written right to left with the zeros in front, and runs grouped
 // across pieces, against the C library's digits and a separator pass

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 // vfin() as it was before it gathered its question into one write: every
 // piece of the question on the stream by itself.  The reference that the
 // gathered question is compared with, byte for byte, in the tests and the

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 // Digit characters into a run of the kit's digit writer, as a run of the
 // same count of digits gets them: n characters copied right to left, a
 // separator before every third digit from the run's right end when grouped.

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 // Reals of the kinds where a decimal places search goes wrong, drawn from a
 // seeded generator, and the comparison of the kit's search and engineering
 // notation with the references: the plain rule of the fewest decimals from

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 // The fewest decimals as the kit found them before the search was rebuilt
 // on one scaled product: each precision rounded exactly from the binary
 // significand (roundat), filtered in doubles or from the fraction times

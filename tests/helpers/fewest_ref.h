@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 // The fewest decimals by their plain rule, written with the C library
 // alone, and the engineering notation as the kit had it before it was
 // rebuilt on exact integer rounding: the mantissa settled with log10 and

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 // A caller's fixed notation (f) as the kit rounded every value before the
 // 64- and 128-bit integers took over below 2^64: from the exact decimal of
 // many words alone, kept here as the reference that the kit's text must

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 // A text read into a float as the kit reads a line into a float variable:
 // the one number reader, then the single rounding to binary32.  The kit
 // has no text-to-float routine of its own beyond this pair.

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 // The old separator pass of the kit, kept as a reference: it copied a
 // number text that the formatted output had written and put the thousands
 // separators into its run of digits before the point.  The kit now writes

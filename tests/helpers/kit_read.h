@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 // A whole C string through the kit's reader of numbers (read_number() and
 // decimal_to_double()), as a line of vin reads a double: the reader tests'
 // way to the kit's rounding of a text of any length.

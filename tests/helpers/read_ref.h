@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 // The reading of a number's text as the kit had it before the one reader and
 // the exact conversion: the line's syntax checked and copied, the text
 // parsed again and converted by one floating-point operation or, rewritten

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 // A real under a caller's e, E, f, F, g or G directive: the kit's writer
 // next to the C library's printf, and what vpr shows next to what it showed
 // when the C library wrote the text.  Shared by the tests and the fuzz

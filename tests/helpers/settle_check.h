@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 // The engineering notation's exponent and mantissa from the kit's exact
 // integers against the reference copies of the two old settles, for one
 // magnitude: the first exact integers (settle_ref.h), on every target, and

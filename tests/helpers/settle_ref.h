@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 // The engineering notation's settle as the kit had it first in exact
 // integers: the first mantissa rounded to 64 bits and then to the
 // mantissa's own, and each later step found with the leading bits counted

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Numbers whatever the numeric locale: a program that takes the user's
 // locale with setlocale(LC_ALL, "") still gets "." and "," from vpr() and
 // vin(), and its answers are read with ".".  The locales are compiled into

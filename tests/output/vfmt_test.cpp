@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // vfmt(): the bytes vpr() writes, into a buffer of any capacity, and
 // nothing beyond it.
 #include <gtest/gtest.h>
@@ -83,6 +84,9 @@ TEST(Vfmt, WhatVprWritesAtEveryCapacity)
 			for (size_t i = cap; i < sizeof buf; ++i)
 				ASSERT_EQ(buf[i], 'G') << "byte " << i;
 		}
+		// No buffer and no room: the length alone, as snprintf gives it.
+		EXPECT_EQ(vfmt(nullptr, 0, r.name, v.b, r.spec),
+		          error ? -1 : static_cast<int>(len));
 	});
 }
 
@@ -118,8 +122,26 @@ TEST(Vfmt, RefusesWhatVprRefusesHoweverLargeTheBuffer)
 	EXPECT_EQ(std::string(big), name + " = 12");
 	EXPECT_EQ(vfmt(big, 3005, name.c_str(), &n, "d"), -1);
 	EXPECT_EQ(big[0], 0);
-	EXPECT_EQ(vfmt(nullptr, 0, "n", &n, "d"), -1);
+	// The length alone: the name counted whole, the value bounded as in vpr.
+	EXPECT_EQ(vfmt(nullptr, 0, name.c_str(), &n, "d"), 3005);
+	EXPECT_EQ(vfmt(nullptr, 0, "", &n, over.c_str()), -1);
+	EXPECT_EQ(vfmt(nullptr, 0, "", &n, fits.c_str()),
+	          static_cast<int>(valio::detail::TEXT_MAX - 1));
+	// Every other call without room stays refused.
 	EXPECT_EQ(vfmt(nullptr, 10, "n", &n, "d"), -1);
+	EXPECT_EQ(vfmt(big, 0, "n", &n, "d"), -1);
+}
+
+// The size a text needs, then the text in a buffer of exactly that size.
+TEST(Vfmt, TheLengthAloneSizesTheBuffer)
+{
+	double d = 1234567.25;
+	int n = vfmt(nullptr, 0, "Length", &d, "lf mm\n");
+	ASSERT_EQ(n, 25);
+	std::string buf(static_cast<size_t>(n) + 1, 'G');
+	EXPECT_EQ(vfmt(buf.data(), buf.size(), "Length", &d, "lf mm\n"), n);
+	EXPECT_STREQ(buf.c_str(), "Length = 1,234,567.25 mm\n");
+	EXPECT_EQ(vfmt(buf.data(), buf.size() - 1, "Length", &d, "lf mm\n"), -1);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The value display: whole vpr() calls through the public header.
 #include <gtest/gtest.h>
 

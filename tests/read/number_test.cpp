@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The one reader of a number's text and the exact conversion into a double
 // or a float: what the reader keeps of a text, the table of powers of five
 // entry by entry, and the bits of every conversion against the routines the

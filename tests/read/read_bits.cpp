@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The same bits on every target: the seeded number texts of number_texts.h
 // through the kit's reader of doubles, the float reader and, as lines, through
 // scan_line under the two real codes, folded into one 64-bit digest

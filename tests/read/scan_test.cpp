@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The conversion of a line's text into a value of a code, as vin() reads
 // every answer: whether the line holds a value, and what is stored.
 #include <gtest/gtest.h>

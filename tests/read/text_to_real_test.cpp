@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Number texts to reals: the kit's own conversion gives exactly what the C
 // library gives under the "C" locale, bit for bit, for the short texts of
 // every day as for the edges of the ranges.

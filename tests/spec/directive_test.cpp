@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A caller's "%" specification never reaches the formatted output as it is:
 // the directive is rebuilt with the argument the kit passes, and anything
 // that could read another argument, write through one, or has no defined

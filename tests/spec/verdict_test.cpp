@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One verdict on a specification, while compiling and at run time.  The
 // typed front refuses a call exactly when the kit would refuse it whatever
 // the value: the shared rules (read_directive) against the parser the kit
@@ -142,6 +143,14 @@ struct Verdicts {
 		bool parsed = valio::parse_directive(s, code, &d);
 		if (parsed == parse_rule(v))
 			return fail(spec, "the front's rule is not the parse's");
+		// vwhy() tells C callers the front's reason, and for a variable of
+		// another code that the type is not the code's.
+		using valio::detail::refusal_text;
+		if (strcmp(vwhy(s, code), refusal_text(v)) != 0)
+			fail(spec, "vwhy does not give the front's reason");
+		if (code >= 0 &&
+		    strcmp(vwhy(s, code == 9 ? 8 : 9), refusal_text(refusal::type)) != 0)
+			fail(spec, "vwhy does not refuse another code's variable");
 		bool any = false;
 		static char buf[2 * valio::detail::TEXT_MAX];
 		for (const tv::Value &x : values(code)) {

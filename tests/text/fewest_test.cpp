@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The fewest decimals from exact integer rounding, and the engineering
 // notation built on it, against the plain rule that writes each precision
 // with the C library and reads it back with strtod.

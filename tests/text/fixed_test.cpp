@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A real under a caller's "%" directive in fixed notation, which the kit
 // writes itself: every flag, width and precision, next to the C library
 // writing the same directive and the display's separator pass on its text.

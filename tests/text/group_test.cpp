@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The thousands separators: the kit's writer of a number in fixed notation
 // from its integers, and the old separator pass on texts as the formatted
 // output writes them, which the references of the old texts still use (the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Integers, characters and texts written by the kit itself: every flag,
 // width and precision it accepts, next to the C library writing the same
 // directive and the separator pass of the display applied to that text.

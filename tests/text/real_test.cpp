@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A real under a caller's e, E, f, F, g or G directive, written in the
 // kit's own digits, against the C library's printf writing the same
 // directive: every flag, widths, precisions from 0 to 60 and up to the

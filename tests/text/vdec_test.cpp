@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The decimal places search: the fewest decimals (or significant digits)
 // at which a real written out and read back lies within 1e-9 of itself.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The default in the type of a code, as vin() shows and stores it:
 // integers truncated toward zero and cut to their width, a float rounded.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /* The classification of a specification is written twice: once in the
  * table of codes (cf, detail/codes.h) and once as the C macros of valio.h
  * that warn while compiling.  Every set of the letters that count (and one

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 // A binary real as exact integers, for the search of its fewest decimals:
 // its significand and scale, and its own type's gaps.
 #ifndef VALIO_DIGITS_BINARY_FORM_H

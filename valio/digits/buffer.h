@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 // The append buffer that every text of the kit is built in.  It never
 // writes beyond its capacity and always leaves room for the terminator;
 // once a piece does not fit, the buffer stays marked as over and takes

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "digits/decimal.h"
 #include "digits/ieee.h"
 #include "digits/u128.h"

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 // The exact decimal digits of a finite real, from a big integer of the
 // kit's own: words of nine decimal digits (base 10^9), as many as a double
 // needs (35 for the 309 digits before the point of the largest, 120 for the

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 // The IEEE 754 binary formats of float and double, read and built from their
 // bits: the one place where the kit looks inside a real (as {fmt}'s
 // float_info and double-conversion's Double and Single do).  Widening a float
@@ -97,7 +98,7 @@ inline float to_float(double x) noexcept
 	double m = __builtin_fabs(x);
 	if (!(m > 0x1.fffffep127))
 		return static_cast<float>(x);
-	float big = m < 0x1.ffffffp127 ? 0x1.fffffep127f : __builtin_inff();
+	float big = m < 0x1.ffffffp127 ? 0x1.fffffep127F : __builtin_inff();
 	return b.sign() ? -big : big;
 }
 

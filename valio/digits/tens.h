@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 // The tables of powers of ten that engineering notation scales by
 // (digits/tens.cpp, written by tests/digits/tens_gen.cpp).
 #ifndef VALIO_DIGITS_TENS_H

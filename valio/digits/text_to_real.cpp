@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "digits/text_to_real.h"
 #include "digits/ieee.h"
 #include "digits/powers_of_five.h"

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 // Decimal to binary, correctly rounded in integers alone: the one exact
 // conversion of a number's digits to a double or a float, which both the
 // reading of a line and the search for the fewest decimals use.

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 // The kit's 128-bit unsigned integer: the compiler's own where it has one,
 // else two 64-bit words with exactly the operations the digit routines ask
 // of it.  Both spell the same code: construction from a 64-bit integer, the

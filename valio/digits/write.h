@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 // The one writer of decimal digits in the kit: right to left, each digit at
 // its final place, copied from a table of the groups 000 to 999, a group of
 // three with its thousands separator at once where the number is grouped,

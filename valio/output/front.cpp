@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "detail/entry.h"
 #include "output/source.h"
 

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 // Where a public call's specification comes from: its text, classified and
 // parsed at every call (vfmt, vfpr, vfin), or the typed front's form, whose
 // directive was parsed while the program compiled (valio_front).  The body

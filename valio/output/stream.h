@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 // The stream end of the kit.  Everything vfpr() and vfin() write to their
 // output stream goes through one stream_out, which counts the bytes and remembers
 // a short write, so that a caller learns once, at the end, what came out.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "detail/directive.h"
 #include "read/read.h"
 #include "value/value.h"

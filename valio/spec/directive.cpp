@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "spec/spec.h"
 
 namespace valio {

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 // The specification stage's interface: the directive of a specification,
 // and cf()'s report of its code.  The codes table, the limits SPEC_MAX,
 // TEXT_MAX and LINE_CAP, the plain searches over short texts and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "text/engineering.h"
 #include "digits/assert.h"
 #include "digits/ieee.h"

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 // Engineering notation, "mantissa E exponent" with the exponent a multiple
 // of three (text/engineering.cpp), and the one decision of when a real is
 // shown in it.

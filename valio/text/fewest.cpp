@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "text/fewest.h"
 #include "digits/assert.h"
 #include "digits/binary_form.h"
@@ -169,6 +170,8 @@ struct scaled {
 
 [[gnu::always_inline]] inline scaled scale(uint64_t m, int j, int s)
 {
+	// The shifts below are by 0 to 127 places.
+	VALIO_ASSERT(j >= 0 && j < FRAC + 128);
 	scaled r;
 	r.product = mul(m, P10[s]);
 	r.cut = 0;
@@ -225,7 +228,10 @@ template <class Units> uint64_t nearest(const scaled &s, int k, bool odd)
 {
 	uint64_t u = UNIT.of[k], q = Units::quo(s.x, k), t = s.x - q * u;
 	bool up = t > u / 2;
+	// s.cut is below 128, as scale() shifts the 128-bit product by it;
+	// the analyzer does not follow that through scale().
 	if (t == u / 2)
+		// NOLINTNEXTLINE(clang-analyzer-core.UndefinedBinaryOperatorResult)
 		up = (s.cut && (s.product & ((u128{1} << s.cut) - 1)) != 0) || ((q & 1) != odd);
 	return q + up;
 }

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 // The fewest decimals of a real: the search that shows a real with no more
 // decimals than it needs (vdec, text/fewest.cpp), the writer of its fixed
 // notation (text/fixed.cpp), and a real under a specification without "%"

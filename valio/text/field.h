@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 // A field as printf pads one: the one place where a value's field is
 // padded.
 #ifndef VALIO_TEXT_FIELD_H

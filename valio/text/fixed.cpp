@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "digits/buffer.h"
 #include "digits/write.h"
 #include "text/fewest.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "text/integer.h"
 #include "digits/write.h"
 #include "text/field.h"

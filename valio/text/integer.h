@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 // An integer's text under a directive (text/integer.cpp).
 #ifndef VALIO_TEXT_INTEGER_H
 #define VALIO_TEXT_INTEGER_H

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 // The short way of the commonest specifications, those without "%" ("ld",
 // "lf mm\n"): one pass over the specification finds its code, whether it
 // holds a "%" and its length; an integer or a real whose letter needs no

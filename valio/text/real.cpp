@@ -1,4 +1,6 @@
+// SPDX-License-Identifier: MIT
 #include "text/real.h"
+#include "digits/assert.h"
 #include "digits/binary_form.h"
 #include "digits/decimal.h"
 #include "digits/ieee.h"
@@ -29,11 +31,16 @@ static bool fixed_integers(real_text &t, double v, int prec)
 		// The fraction times 10^prec, exactly in 128 bits (below 2^53 *
 		// 10^19), cut at the point and rounded half to even.
 		rounding::binary_form f = rounding::integers<double>(v);
+		// From the bounds of biased: 1 to 127 places below the point.
+		VALIO_ASSERT(f.j >= 1 && f.j <= 127);
 		uint64_t ip = f.j < 64 ? f.m >> f.j : 0;
 		uint64_t fp = f.j < 64 ? f.m & ((uint64_t{1} << f.j) - 1) : f.m;
 		uint64_t unit = powers_of_ten.p[prec];
 		rounding::u128 x = rounding::mul(fp, unit);
 		auto lo = static_cast<uint64_t>(x >> f.j);
+		// f.j lies from 1 to 127 here, as the exponent's range above
+		// gives, which the analyzer does not follow through integers().
+		// NOLINTNEXTLINE(clang-analyzer-core.UndefinedBinaryOperatorResult)
 		rounding::u128 rem = x & ((rounding::u128{1} << f.j) - 1);
 		rounding::u128 half = rounding::u128{1} << (f.j - 1);
 		if (rem > half || (rem == half && ((ip * unit + lo) & 1)))

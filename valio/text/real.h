@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 // A real under a directive with e, E, f, F, g or G, as printf writes it
 // (text/real.cpp), and the test for an exponent that needs no digits.
 #ifndef VALIO_TEXT_REAL_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "text/text.h"
 #include "digits/buffer.h"
 #include "text/engineering.h"

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 // The text stage's interface: a value's whole text and its line, as vpr()
 // writes it after the name.  The short way of the commonest specifications
 // is text/quick.h.

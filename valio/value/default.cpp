@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "value/value.h"
 
 namespace valio {

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 // The value stage's interface: the one place where a value is read at a
 // caller's pointer and the one place where it is written there, at the
 // width of its type, and the default of vfin() in the code's type.
@@ -43,15 +44,15 @@ held_value load_value(const void *value, int8_t code);
 // of another width needs its case in each.
 constexpr bool widths_handled() noexcept
 {
+	int unhandled = 0;
 	for (const detail::code_row &w : detail::code_rows) {
 		bool ok = w.kind == detail::value_kind::text ||
 		          (w.kind == detail::value_kind::real
 		                   ? w.size == 4 || w.size == 8
 		                   : w.size == 1 || w.size == 2 || w.size == 4);
-		if (!ok)
-			return false;
+		unhandled += ok ? 0 : 1;
 	}
-	return true;
+	return unhandled == 0;
 }
 static_assert(widths_handled(), "a row's width has no load or store");
 
