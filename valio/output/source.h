@@ -71,8 +71,9 @@ struct form_source {
 		       n = detail::form_at(form, detail::form_length);
 		if (way == detail::way_integer)
 			return quick_form_integer(buf, cap, value, c, spec, post, n);
-		return quick_fewest(buf, cap, value, c, form[detail::form_conv], spec + post,
-		                    n - post, way == detail::way_fewest_line);
+		// The conversion letter stands just before the text after it.
+		return quick_fewest_of(buf, cap, value, c, spec + post, n - post,
+		                       way == detail::way_fewest_line);
 	}
 };
 
