@@ -92,8 +92,9 @@ TEST(Fewest, ShownAsVprShowsIt)
 
 // Values whose search is settled by the corner cases of the arithmetic:
 // the tolerance itself, read-backs at a power of two, carries into a new
-// digit, the ends of the double range, zero and the values that are not
-// numbers.
+// digit, the ends of the double range, zero (a negative one within the
+// tolerance included), the integers up to 2^64 that need no search, and the
+// values that are not numbers.
 TEST(Fewest, Corners)
 {
 	SKIP_ON_WINDOWS(windows_printf);
@@ -124,8 +125,12 @@ TEST(Fewest, Corners)
 	                    nextafter(0x1p-6, 0),
 	                    0x1p-30,
 	                    0x1p-29,
+	                    -5e-10,
 	                    1e15,
 	                    1e16,
+	                    -0x1p60,
+	                    nextafter(0x1p64, 0),
+	                    0x1p64,
 	                    1e20,
 	                    1e22,
 	                    1e23,
@@ -142,6 +147,14 @@ TEST(Fewest, Corners)
 			for (const char *l = letters; *l; ++l) {
 				double x = single ? static_cast<double>(static_cast<float>(v)) : v;
 				EXPECT_TRUE(cases::same(x, single != 0, *l, why)) << why;
+			}
+	// Those that need no search, shown whole: zero within the tolerance
+	// with its sign, and under f the integers from 2^53 up to 2^64.
+	for (double v : {-5e-10, 5e-10, -0.0, 0x1p53, -0x1p60, nextafter(0x1p64, 0), 0x1p64})
+		for (int single = 0; single < 2; ++single)
+			for (const char *l = letters; *l; ++l) {
+				double x = single ? static_cast<double>(static_cast<float>(v)) : v;
+				EXPECT_TRUE(cases::shown(x, single != 0, *l, why)) << why;
 			}
 }
 

@@ -111,7 +111,10 @@ int ask(FILE *in, FILE *out, const char *prompt, void *value, const Source &spec
 
 	value_slot tmp;
 	default_value(&tmp, code, def);
-	int len = spec.line(q.room(TEXT_MAX + 1), TEXT_MAX + 1, &tmp, code);
+	// The default's text as vfmt() writes it, the short way where there
+	// is one; the code it finds on the way is code.
+	int8_t shown;
+	int len = spec.classify_line(q.room(TEXT_MAX + 1), TEXT_MAX + 1, &tmp, &shown);
 	if (len < 0)
 		return refuse(q, out, spec);
 	q.add(static_cast<size_t>(len));

@@ -26,12 +26,8 @@ struct text_source {
 	bool overlong() const { return detail::too_long(spec); }
 	// The line "cf ERROR" on out when the specification names no type.
 	void report(FILE *out) const { report_code(out, spec); }
-	// The value's line (line_of) for the code.
-	int line(char *buf, size_t cap, const void *value, int8_t code) const
-	{
-		return line_of(buf, cap, value, spec, code);
-	}
-	// The same, the code found on the way and left in *code.
+	// The value's line (line_of), the code found on the way and left in
+	// *code.
 	[[gnu::always_inline]] int classify_line(char *buf, size_t cap, const void *value,
 	                                         int8_t *code) const
 	{
@@ -75,8 +71,9 @@ struct form_source {
 		       n = detail::form_at(form, detail::form_length);
 		if (way == detail::way_integer)
 			return quick_form_integer(buf, cap, value, c, spec, post, n);
-		return quick_fewest(buf, cap, value, c, form[detail::form_conv], spec + post,
-		                    n - post, way == detail::way_fewest_line);
+		// The conversion letter stands just before the text after it.
+		return quick_fewest_of(buf, cap, value, c, spec + post, n - post,
+		                       way == detail::way_fewest_line);
 	}
 };
 

@@ -150,18 +150,22 @@ template double eng_settle<double>(double mag, int *exp);
 template <class T> [[gnu::flatten]] bool put_engineering(text_buffer &b, double v)
 {
 	int exp = 0;
-	fixed_digits f{};
-	if (v != 0)
-		f = vdec<T>(eng_settle<T>(__builtin_fabs(v), &exp));
+	double mantissa = v != 0 ? eng_settle<T>(__builtin_fabs(v), &exp) : 0;
 	// " E", the sign and the digits of the exponent, 324 at most.
 	auto u = static_cast<uint32_t>(exp < 0 ? -exp : exp);
 	size_t xd = u < 10 ? 1 : u < 100 ? 2 : 3, tail = 2 + (exp < 0 ? 1 : 0) + xd;
-	char *t = put_fixed(b, __builtin_signbit(v), f, tail);
+	// The mantissa's digits reach the fixed writer where vdec() left them,
+	// never copied first (a copy read whole would wait for its stores).
+	char *t = put_fixed(b, __builtin_signbit(v), v != 0 ? vdec<T>(mantissa) : fixed_digits{},
+	                    tail);
 	if (!t)
 		return false;
+	// The exponent's xd digits, counted already, end the tail; a "-" goes
+	// first, and without a sign the first digit takes its place.
 	t[0] = ' ';
 	t[1] = 'E';
-	put_exponent(t + tail, exp, false, 1);
+	t[2] = '-';
+	put_digits(t + tail, u, xd);
 	return true;
 }
 

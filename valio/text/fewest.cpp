@@ -44,6 +44,61 @@ constexpr unit_table make_units()
 
 constexpr unit_table UNIT = make_units();
 
+// The quotients and remainders by UNIT[k], from x's bits above FRAC, hi,
+// and below: x / UNIT[k] is hi / 10^k, and x % UNIT[k] is x less the
+// quotient's multiple of UNIT[k].  Under f hi stays below 2^32 (the scaled
+// fraction and its limits are below 2^32 2^FRAC), and a 32-bit number's
+// quotient and remainder by 10^k are exact from 64-bit multiplications by
+// the reciprocal ceil(2^64 / 10^k) (0 for 10^0, whose remainder is 0): no
+// division, so that no step of the halving waits for one.  The halving
+// asks whether x % UNIT[k] < w: as (hi % 10^k) 2^FRAC + (x & LOW) < w, that
+// is whether hi % 10^k lies below below(x, w).
+constexpr uint64_t LOW = (uint64_t{1} << FRAC) - 1;
+
+struct reciprocal_table {
+	uint64_t of[10];
+};
+
+constexpr reciprocal_table make_reciprocals()
+{
+	reciprocal_table t{};
+	for (int k = 0; k < 10; ++k)
+		t.of[k] = ~uint64_t{0} / P10[k] + 1;
+	return t;
+}
+
+constexpr reciprocal_table RECIPROCAL = make_reciprocals();
+
+struct narrow_units {
+	static constexpr bool by_high_part = true;
+	static uint64_t high(uint64_t x) { return x >> FRAC; }
+	// The least r that fails r 2^FRAC + (x & LOW) < w: ceil((w - (x & LOW))
+	// / 2^FRAC), 0 when w is not above x & LOW.
+	static uint64_t below(uint64_t x, uint64_t w)
+	{
+		uint64_t low = x & LOW;
+		return w > low ? (w - low + LOW) >> FRAC : 0;
+	}
+	static uint64_t high_rem(uint64_t hi, int k)
+	{
+		uint64_t low = RECIPROCAL.of[k] * hi;
+		return static_cast<uint64_t>(mul(low, P10[k]) >> 64);
+	}
+	static uint64_t quo(uint64_t x, int k)
+	{
+		return k ? static_cast<uint64_t>(mul(RECIPROCAL.of[k], x >> FRAC) >> 64)
+		         : x >> FRAC;
+	}
+	static uint64_t rem(uint64_t x, int k) { return x - quo(x, k) * UNIT.of[k]; }
+};
+
+// Above 2^32 2^FRAC (the significant digits under g), by division.
+struct wide_units {
+	static constexpr bool by_high_part = false;
+	static uint64_t rem(uint64_t x, int k) { return x % UNIT.of[k]; }
+	static uint64_t quo(uint64_t x, int k) { return x / UNIT.of[k]; }
+};
+
 // The limits of the distance, in units of 10^-s 2^-FRAC, between the value
 // and a decimal: a decimal d units away reads back within the tolerance
 // when d <= pass and does not when d >= fail; between them only the
@@ -169,9 +224,9 @@ template <class T> bool reads_back(double mag, uint64_t hi, uint64_t lo, int p)
 // units, half to even.  The decimal's last digit has the parity of the
 // count, flipped when odd: under f at precision 0 the count is 0 or 1 and
 // the last digit is the integer part's.
-uint64_t nearest(const scaled &s, int k, bool odd)
+template <class Units> uint64_t nearest(const scaled &s, int k, bool odd)
 {
-	uint64_t u = UNIT.of[k], q = s.x / u, t = s.x % u;
+	uint64_t u = UNIT.of[k], q = Units::quo(s.x, k), t = s.x - q * u;
 	bool up = t > u / 2;
 	// s.cut is below 128, as scale() shifts the 128-bit product by it;
 	// the analyzer does not follow that through scale().
@@ -188,19 +243,25 @@ uint64_t nearest(const scaled &s, int k, bool odd)
 // UNIT[k]: the first k not ruled out is found by halving.  at(k) tells
 // whether the candidate at k reads back within the tolerance, where the
 // limits cannot.
-template <class At> int first_within(const scaled &s, int top, int last, At at)
+template <class Units, class At> int first_within(const scaled &s, int top, int last, At at)
 {
 	uint64_t y = s.x + s.lim.fail, w = 2 * s.lim.fail;
 	int lo = last, hi = top;
+	auto within = [&](int k) {
+		if constexpr (Units::by_high_part)
+			return Units::high_rem(Units::high(y), k) < Units::below(y, w);
+		else
+			return Units::rem(y, k) < w;
+	};
 	while (lo < hi) {
 		int mid = (lo + hi + 1) / 2;
-		if (y % UNIT.of[mid] < w)
+		if (within(mid))
 			lo = mid;
 		else
 			hi = mid - 1;
 	}
 	for (int k = lo; k > last; --k) {
-		uint64_t u = UNIT.of[k], t = s.x % u, ub = t + 1 < u - t ? t + 1 : u - t;
+		uint64_t u = UNIT.of[k], t = Units::rem(s.x, k), ub = t + 1 < u - t ? t + 1 : u - t;
 		if (ub <= s.lim.pass || at(k))
 			return k;
 	}
@@ -227,14 +288,14 @@ template <class T> fixed_digits vdec(double v)
 	bool odd = (ip & 1) != 0;
 	auto round_at = [&](int k) {
 		int p = 9 - k;
-		uint64_t lo = nearest(s, k, k == 9 && odd), hi = ip;
+		uint64_t lo = nearest<narrow_units>(s, k, k == 9 && odd), hi = ip;
 		if (lo == P10[p]) {
 			lo = 0;
 			++hi;
 		}
 		return fixed_digits{hi, lo, p};
 	};
-	int k = first_within(s, 9, 0, [&](int c) {
+	int k = first_within<narrow_units>(s, 9, 0, [&](int c) {
 		fixed_digits r = round_at(c);
 		return reads_back<T>(mag, r.hi, r.lo, r.p);
 	});
@@ -262,12 +323,12 @@ template <class T> general_digits vdec_general(double v)
 			return fixed_digits{n * P10[-q], 0, 0};
 		return fixed_digits{n / P10[q], n % P10[q], q};
 	};
-	int k = first_within(s, 9 + up, up, [&](int c) {
-		fixed_digits r = at_digits(nearest(s, c, false), 10 + up - c);
+	int k = first_within<wide_units>(s, 9 + up, up, [&](int c) {
+		fixed_digits r = at_digits(nearest<wide_units>(s, c, false), 10 + up - c);
 		return reads_back<T>(mag, r.hi, r.lo, r.p);
 	});
 	int sig = 10 + up - k;
-	uint64_t n = nearest(s, k, false);
+	uint64_t n = nearest<wide_units>(s, k, false);
 	general_digits g{};
 	g.prec = sig == 1 ? 0 : sig;
 	// A carry into a new digit raises the exponent; %g writes the

@@ -103,20 +103,18 @@ constexpr code_set code_table() noexcept
 
 inline constexpr code_set codes_by_bits = code_table();
 
-// The short way of a real (code c) with the fewest decimals under the
-// letter conv, the k characters at tail after it, and a line end where
-// newline asks for one ("\n" before the letter, which the text does not
-// hold): apart from the integer's short way, so that the integer's takes no
-// more registers than it needs.
-[[gnu::noinline]] inline int quick_fewest(char *buf, size_t cap, const void *value, int8_t c,
-                                          char conv, const char *tail, size_t k, bool newline)
+// The short way of a real v of type T with the fewest decimals under the
+// letter just before tail, the k characters at tail after it, and a line
+// end where newline asks for one ("\n" before the letter, which the text
+// does not hold): apart from the integer's short way, so that the
+// integer's takes no more registers than it needs, and with few enough
+// arguments to be jumped to at the end of the caller rather than called.
+template <class T>
+[[gnu::noinline]] int quick_fewest(char *buf, size_t cap, double v, const char *tail, size_t k,
+                                   bool newline)
 {
-	const detail::code_row &w = detail::code_rows[c];
 	text_buffer b(buf, cap < detail::TEXT_MAX ? cap : detail::TEXT_MAX);
-	if (w.size == 4)
-		put_fewest<float>(b, conv, load_real(value, w));
-	else
-		put_fewest<double>(b, conv, load_real(value, w));
+	put_fewest<T>(b, tail[-1], v);
 	b.put(tail, k);
 	if (!b.ok()) {
 		buf[0] = 0;
@@ -125,6 +123,18 @@ inline constexpr code_set codes_by_bits = code_table();
 	if (newline)
 		return put_line_end(buf, cap, b.n);
 	return static_cast<int>(b.n);
+}
+
+// quick_fewest() of the real of code c at value, read as its row says.
+[[gnu::always_inline]] inline int quick_fewest_of(char *buf, size_t cap, const void *value,
+                                                  int8_t c, const char *tail, size_t k,
+                                                  bool newline)
+{
+	const detail::code_row &w = detail::code_rows[c];
+	double v = load_real(value, w);
+	if (w.size == 4)
+		return quick_fewest<float>(buf, cap, v, tail, k, newline);
+	return quick_fewest<double>(buf, cap, v, tail, k, newline);
 }
 
 // The short way of a real, the specification's letter bits and its length
@@ -138,8 +148,8 @@ inline constexpr code_set codes_by_bits = code_table();
 		++s;
 	auto post = static_cast<size_t>(s + 1 - spec);
 	size_t tail = n - post;
-	return quick_fewest(buf, cap, value, c, *s, spec + post, tail,
-	                    (bits & bit_newline) && !contains(spec + post, tail, '\n'));
+	return quick_fewest_of(buf, cap, value, c, spec + post, tail,
+	                       (bits & bit_newline) && !contains(spec + post, tail, '\n'));
 }
 
 // The short way of an integer of the code C, the row's facts known while

@@ -93,6 +93,16 @@ template <class T> void put_fewest(text_buffer &b, char conv, double v)
 	// goes straight to engineering notation, which finds its own decimals.
 	bool exponent = exponent_at(v, conv, 10);
 	if (!exponent && no_decimals_tried(v, conv)) {
+		// Zero within the tolerance (under g only zero itself gets here),
+		// and under f an integer below 2^64, are the fixed writer's
+		// integers, as "%.0f" writes them.
+		double m = __builtin_fabs(v);
+		bool fixed = (conv | 0x20) == 'f';
+		if (m < FEWEST_TOLERANCE || (fixed && m < 0x1p64)) {
+			uint64_t whole = m < FEWEST_TOLERANCE ? 0 : static_cast<uint64_t>(m);
+			put_fixed(b, __builtin_signbit(v), fixed_digits{whole, 0, 0});
+			return;
+		}
 		// Written straight into b, grouped as its digits are written.
 		directive z{};
 		z.conv = conv;
@@ -103,18 +113,16 @@ template <class T> void put_fewest(text_buffer &b, char conv, double v)
 		return;
 	}
 	// Here, unless exponent, v is finite, below 10^10 under g and below
-	// 2^53 under f.
-	fixed_digits f{};
-	if (!exponent) {
-		if ((conv | 0x20) == 'f') {
-			f = vdec<T>(v);
-		} else {
-			general_digits g = vdec_general<T>(v);
-			exponent = g.exponent;
-			f = g.text;
-		}
+	// 2^53 under f.  The digits reach the fixed writer where the search
+	// left them, never copied first: a copy read whole right after the
+	// search's stores of its parts would wait for those stores.
+	if (!exponent && (conv | 0x20) == 'f') {
+		put_fixed(b, __builtin_signbit(v), vdec<T>(v));
+		return;
 	}
-	engineering_or<T>(b, v, exponent, [&] { put_fixed(b, __builtin_signbit(v), f); });
+	general_digits g = exponent ? general_digits{} : vdec_general<T>(v);
+	engineering_or<T>(b, v, exponent || g.exponent,
+	                  [&] { put_fixed(b, __builtin_signbit(v), g.text); });
 }
 
 template void put_fewest<float>(text_buffer &b, char conv, double v);
