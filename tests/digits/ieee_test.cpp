@@ -1,20 +1,15 @@
 // SPDX-License-Identifier: MIT
 // The IEEE formats read from their bits, and a float's NaN kept bit for bit
-// wherever the kit widens, narrows or stores a float: the expected bits are
+// wherever the kit widens or narrows a float: the expected bits are
 // those x86-64's cvtss2sd and cvtsd2ss give (the quiet bit set, the payload
 // moved between the tops of the two fractions), written out here as bits,
 // so that a target whose conversions give a canonical NaN is caught.
 #include <gtest/gtest.h>
 
-#include <math.h>
 #include <stdint.h>
 #include <string.h>
 
-#include <string>
-
-#include "console.h"
 #include "digits/ieee.h"
-#include "valio/valio.h"
 
 namespace {
 
@@ -129,29 +124,6 @@ TEST(Ieee, NanRoundTripsAndMatchesX86)
 #endif
 		}
 	}
-}
-
-// The texts and the stored value of a negative float NaN, through the
-// public calls.
-TEST(Ieee, NegativeFloatNanShownAndStored)
-{
-	char buf[64];
-	for (uint32_t bits : {0xffc00000u, 0xff800001u, 0xffbfffffu}) {
-		float f = float_of(bits);
-		EXPECT_EQ(vfmt(buf, sizeof buf, "", &f, "f"), 4);
-		EXPECT_STREQ(buf, "-nan");
-		vfmt(buf, sizeof buf, "", &f, "%+e");
-		EXPECT_STREQ(buf, "-nan");
-	}
-	float p = float_of(0x7fc00001);
-	vfmt(buf, sizeof buf, "", &p, "%+e");
-	EXPECT_STREQ(buf, "+nan");
-
-	float slot = 0;
-	Console con("");
-	vin("Q", &slot, "f", -NAN, "");
-	EXPECT_EQ(con.out(), "Q [-nan] ? ");
-	EXPECT_EQ(bits_of(slot), 0xffc00000u);
 }
 
 } // namespace

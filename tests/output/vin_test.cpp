@@ -9,6 +9,7 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include <bit>
 #include <limits>
 #include <string>
 
@@ -482,6 +483,40 @@ TEST(Vin, LongLineRefusedWhole)
 	EXPECT_EQ(a.rest, "next\n");
 	a = ask(std::string("1").append(38, '0') + "\n", "lf", 7);
 	EXPECT_EQ(a.slot.as<double>(), 1e38);
+}
+
+// A NaN default stored in a float keeps its sign and the top of its
+// payload, quieted, as x86-64's cvtsd2ss gives them, and is shown as the
+// float it became; so is a float NaN under a directive.
+TEST(Vin, FloatNanDefaultKeepsItsBits)
+{
+	struct {
+		uint64_t def;
+		uint32_t stored;
+		const char *shown;
+	} rows[] = {
+	        {0xfff8000000000000, 0xffc00000, "Q [-nan] ? "},
+	        {0x7ff82468a0000000, 0x7fc12345, "Q [nan] ? "},
+	        {0xffffffffffffffff, 0xffffffff, "Q [-nan] ? "},
+	};
+	for (const auto &r : rows) {
+		Asked a = ask("", "f", std::bit_cast<double>(r.def));
+		EXPECT_EQ(a.out, r.shown) << std::hex << r.def;
+		EXPECT_EQ(std::bit_cast<uint32_t>(a.slot.as<float>()), r.stored) << std::hex << r.def;
+		EXPECT_TRUE(a.slot.untouched_after(4));
+	}
+
+	char buf[64];
+	for (uint32_t bits : {0xffc00000u, 0xff800001u, 0xffbfffffu}) {
+		auto f = std::bit_cast<float>(bits);
+		EXPECT_EQ(vfmt(buf, sizeof buf, "", &f, "f"), 4);
+		EXPECT_STREQ(buf, "-nan");
+		vfmt(buf, sizeof buf, "", &f, "%+e");
+		EXPECT_STREQ(buf, "-nan");
+	}
+	auto p = std::bit_cast<float>(0x7fc00001u);
+	vfmt(buf, sizeof buf, "", &p, "%+e");
+	EXPECT_STREQ(buf, "+nan");
 }
 
 } // namespace

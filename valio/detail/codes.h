@@ -87,11 +87,11 @@ struct letter_set {
 	uint8_t bit[128];
 };
 
-constexpr letter_set letter_table() noexcept
+consteval letter_set letter_table() noexcept
 {
 	letter_set t{};
 	// Indexed as unsigned char: clang's -Wall warns of a char subscript.
-	auto bit = [&t](char ch) -> uint8_t & { return t.bit[static_cast<unsigned char>(ch)]; };
+	auto bit = [&t](char ch) consteval -> uint8_t & { return t.bit[static_cast<unsigned char>(ch)]; };
 	bit('c') = bit_c;
 	bit('s') = bit_s;
 	bit('d') = bit('i') = bit_signed;

@@ -124,7 +124,7 @@ inline constexpr char refusal_texts[][48] = {
 static_assert(sizeof refusal_texts / sizeof refusal_texts[0] ==
               static_cast<size_t>(refusal::never_fits) + 1);
 
-constexpr const char *refusal_text(refusal r) noexcept
+consteval const char *refusal_text(refusal r) noexcept
 {
 	return refusal_texts[static_cast<size_t>(r)];
 }

@@ -19,7 +19,7 @@ using wide::u128;
 struct format {
 	int mant, tiny, top, least, most;
 };
-template <class T> constexpr format format_of(int least, int most)
+template <class T> consteval format format_of(int least, int most)
 {
 	using F = ieee<T>;
 	return {F::MANT, 1 - F::BIAS - F::MANT, F::BIAS, least, most};

@@ -23,7 +23,7 @@ struct digit_groups {
 	char c[4000];
 };
 
-constexpr digit_groups make_groups() noexcept
+consteval digit_groups make_groups() noexcept
 {
 	digit_groups t{};
 	for (size_t i = 0; i < 1000; ++i) {
@@ -42,7 +42,7 @@ struct power_table {
 	uint64_t p[20];
 };
 
-constexpr power_table make_powers() noexcept
+consteval power_table make_powers() noexcept
 {
 	power_table t{};
 	t.p[0] = 1;
@@ -63,7 +63,7 @@ struct digit_count_table {
 	uint64_t add[32];
 };
 
-constexpr digit_count_table make_digit_counts() noexcept
+consteval digit_count_table make_digit_counts() noexcept
 {
 	digit_count_table t{};
 	for (size_t b = 0; b < 32; ++b) {
@@ -163,7 +163,7 @@ struct width_table {
 	uint8_t w[21];
 };
 
-constexpr width_table make_widths() noexcept
+consteval width_table make_widths() noexcept
 {
 	width_table t{};
 	for (size_t n = 0; n < 21; ++n)

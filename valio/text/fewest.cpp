@@ -34,7 +34,7 @@ struct unit_table {
 	uint64_t of[11];
 };
 
-constexpr unit_table make_units()
+consteval unit_table make_units()
 {
 	unit_table t{};
 	for (int k = 0; k <= 10; ++k)
@@ -145,7 +145,7 @@ struct fixed_limits {
 	limits of[2][-EG_LO];
 };
 
-constexpr fixed_limits make_fixed_limits()
+consteval fixed_limits make_fixed_limits()
 {
 	fixed_limits t{};
 	for (int b = 0; b < 2; ++b)

@@ -28,7 +28,7 @@ struct scan_set {
 	uint16_t bit[256];
 };
 
-constexpr scan_set scan_table() noexcept
+consteval scan_set scan_table() noexcept
 {
 	scan_set t{};
 	for (size_t i = 1; i < 256; ++i)
@@ -47,7 +47,7 @@ struct letter_mask {
 	uint8_t bits[detail::code_count];
 };
 
-constexpr letter_mask conversion_masks() noexcept
+consteval letter_mask conversion_masks() noexcept
 {
 	letter_mask t{};
 	for (int8_t c = 0; c < detail::code_count; ++c)
@@ -62,7 +62,7 @@ inline constexpr letter_mask conversion_bits = conversion_masks();
 
 // The test is has_char() over the row's letters: a character has one of
 // the bits exactly when it is one of them.
-constexpr bool masks_exact() noexcept
+consteval bool masks_exact() noexcept
 {
 	for (int8_t c = 0; c < detail::code_count; ++c)
 		if (detail::code_rows[c].kind == detail::value_kind::integer)
@@ -77,7 +77,7 @@ static_assert(masks_exact());
 
 // The letter of a real is its first letter of bit_real, which are the
 // letters of the real rows.
-constexpr bool real_letters() noexcept
+consteval bool real_letters() noexcept
 {
 	const char *l = detail::code_rows[static_cast<int>(detail::type_code::f64)].letters;
 	size_t k = 0;
@@ -93,7 +93,7 @@ struct code_set {
 	int8_t code[128];
 };
 
-constexpr code_set code_table() noexcept
+consteval code_set code_table() noexcept
 {
 	code_set t{};
 	for (unsigned b = 0; b < 128; ++b)

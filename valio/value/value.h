@@ -42,7 +42,7 @@ held_value load_value(const void *value, int8_t code);
 
 // Every row's width is one the loads and the store below handle: a new row
 // of another width needs its case in each.
-constexpr bool widths_handled() noexcept
+consteval bool widths_handled() noexcept
 {
 	int unhandled = 0;
 	for (const detail::code_row &w : detail::code_rows) {
