@@ -7,12 +7,8 @@
 #include <stdint.h>
 
 #include "digits/ieee.h"
-#include "digits/u128.h"
 
 namespace valio::rounding {
-
-using wide::mul;
-using wide::u128;
 
 // |v| = m / 2^j exactly, j >= 0; in its own type T (float or double) the
 // value has the significand g of ieee<T>::DIGITS bits, neighbours 2^eg

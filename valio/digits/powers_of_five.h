@@ -4,8 +4,8 @@
 // 5^q * 2^(127 - five_log(q)) rounded down: the power's first 128 bits,
 // exact from 5^0 to 5^55.  The table is checked entry by entry against the
 // exact powers by the tests, which print a corrected entry on a mismatch.
-#ifndef VALIO_READ_POWERS_OF_FIVE_H
-#define VALIO_READ_POWERS_OF_FIVE_H
+#ifndef VALIO_DIGITS_POWERS_OF_FIVE_H
+#define VALIO_DIGITS_POWERS_OF_FIVE_H
 
 #include <stdint.h>
 
@@ -16,7 +16,9 @@ namespace valio::fives {
 constexpr int FIVES_LO = -342;
 constexpr int FIVES_HI = 308;
 
-// floor(log2(5^q)) for q from FIVES_LO to FIVES_HI.
+// floor(log2(5^q)) for q from FIVES_LO to FIVES_HI, as q * log2(5) in
+// fixed point (76085 / 2^15), the way Ryu and fast_float take such
+// logarithms.
 constexpr int five_log(int q)
 {
 	return (q * 76085) >> 15;

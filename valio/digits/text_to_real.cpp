@@ -8,7 +8,10 @@ namespace valio {
 
 namespace {
 
-using namespace fives;
+using fives::five_log;
+using fives::FIVES_LO;
+using fives::powers;
+using fives::wide_power;
 using wide::u128;
 
 // A binary format: significand bits after the leading one, the exponent of

@@ -29,12 +29,12 @@ struct digit_string {
 // the same bits on every target.  Overflow gives an infinity, underflow a
 // zero, both with the decimal's sign.
 //
-// The method is Clinger's fast path generalised as in Lemire's "Number
-// Parsing at a Gigabyte per Second" (2021): the first 19 digits times a
-// 128-bit truncated power of five (digits/powers_of_five.h) settle almost
-// every rounding; where the truncation leaves it open, the digits are
-// compared with the halfway point in exact big-integer arithmetic, as
-// Clinger's algorithm M does.
+// The method is the Eisel-Lemire algorithm, Clinger's fast path generalised
+// as in Lemire's "Number Parsing at a Gigabyte per Second" (2021): the
+// first 19 digits times a 128-bit truncated power of five
+// (digits/powers_of_five.h) settle almost every rounding; where the
+// truncation leaves it open, the digits are compared with the halfway point
+// in exact big-integer arithmetic, as Clinger's algorithm M does.
 double decimal_to_double(const digit_string &d);
 float decimal_to_float(const digit_string &d);
 

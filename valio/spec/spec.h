@@ -21,8 +21,8 @@ struct directive : detail::directive_fields {};
 // Fills d with the directive of spec for a value of the code.
 // Result: false, d then unspecified, when the rules refuse it.
 bool parse_directive(const char *spec, int8_t code, directive *d);
-// cf() on a given stream: the code spec names, or -1 after the line
-// "cf ERROR" on out when it names none.
+// cf() on a given stream: the code spec names, or a negative one (-1 or
+// -3, code_of()) after the line "cf ERROR" on out when it names none.
 int8_t report_code(FILE *out, const char *spec);
 // The same for a code already found: the line "cf ERROR" on out when it is
 // negative; gives the code.

@@ -4,6 +4,7 @@
 #include "digits/binary_form.h"
 #include "digits/ieee.h"
 #include "digits/text_to_real.h"
+#include "digits/u128.h"
 #include "digits/write.h"
 
 namespace valio {
@@ -12,8 +13,8 @@ namespace {
 
 using rounding::binary_form;
 using rounding::integers;
-using rounding::mul;
-using rounding::u128;
+using wide::mul;
+using wide::u128;
 
 // 10^0 to 10^19.
 constexpr const uint64_t *P10 = powers_of_ten.p;

@@ -1,10 +1,10 @@
 /* SPDX-License-Identifier: MIT */
-// The short way of the commonest specifications, those without "%" ("ld",
-// "lf mm\n"): one pass over the specification finds its code, whether it
-// holds a "%" and its length; an integer or a real whose letter needs no
-// flags, width or precision is then written straight into the caller's
-// buffer.  Every other specification takes the general way, line_of(),
-// with the code already known.  Both write the same bytes.
+// The short way (quick_*) of the commonest specifications, those without
+// "%" ("ld", "lf mm\n"): one pass over the specification finds its code,
+// whether it holds a "%" and its length; an integer or a real whose letter
+// needs no flags, width or precision is then written straight into the
+// caller's buffer.  Every other specification takes the general way,
+// line_of(), with the code already known.  Both write the same bytes.
 #ifndef VALIO_TEXT_QUICK_H
 #define VALIO_TEXT_QUICK_H
 

@@ -4,6 +4,7 @@
 #include "digits/binary_form.h"
 #include "digits/decimal.h"
 #include "digits/ieee.h"
+#include "digits/u128.h"
 #include "digits/write.h"
 #include "text/field.h"
 
@@ -36,13 +37,13 @@ static bool fixed_integers(real_text &t, double v, int prec)
 		uint64_t ip = f.j < 64 ? f.m >> f.j : 0;
 		uint64_t fp = f.j < 64 ? f.m & ((uint64_t{1} << f.j) - 1) : f.m;
 		uint64_t unit = powers_of_ten.p[prec];
-		rounding::u128 x = rounding::mul(fp, unit);
+		wide::u128 x = wide::mul(fp, unit);
 		auto lo = static_cast<uint64_t>(x >> f.j);
 		// f.j lies from 1 to 127 here, as the exponent's range above
 		// gives, which the analyzer does not follow through integers().
 		// NOLINTNEXTLINE(clang-analyzer-core.UndefinedBinaryOperatorResult)
-		rounding::u128 rem = x & ((rounding::u128{1} << f.j) - 1);
-		rounding::u128 half = rounding::u128{1} << (f.j - 1);
+		wide::u128 rem = x & ((wide::u128{1} << f.j) - 1);
+		wide::u128 half = wide::u128{1} << (f.j - 1);
 		if (rem > half || (rem == half && ((ip * unit + lo) & 1)))
 			++lo;
 		if (lo == unit) {
