@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "digits/decimal.h"
+#include "digits/assert.h"
 #include "digits/ieee.h"
 #include "digits/u128.h"
 
@@ -24,6 +25,7 @@ constexpr int FRACTION_WORDS = WORDS - FRACTION_POINT - 1;
 void binary_of(double v, uint64_t &m, int &e)
 {
 	auto b = real_bits<double>::of(v);
+	VALIO_ASSERT(b.finite());
 	m = b.significand();
 	e = b.exponent();
 }
@@ -163,6 +165,7 @@ int decimal::lead() const noexcept
 
 void fixed(decimal &d, double v, int prec)
 {
+	VALIO_ASSERT(prec >= 0 && prec <= 999);
 	uint64_t m;
 	int e;
 	binary_of(v, m, e);
@@ -178,6 +181,7 @@ void fixed(decimal &d, double v, int prec)
 
 bool significant(decimal &d, double v, int sig)
 {
+	VALIO_ASSERT(sig >= 1 && sig <= 1000);
 	uint64_t m;
 	int e;
 	binary_of(v, m, e);
@@ -185,8 +189,9 @@ bool significant(decimal &d, double v, int sig)
 		zero(d);
 		return false;
 	}
-	// The first digit's power of ten is floor(b * log10 2) or one more,
-	// for the power of two b below the value; the place after the last
+	// The first digit's power of ten is floor(b * log10 2) (b * 78913 >>
+	// 18, the multiplier of Ryu, Adams 2018) or one more, for the power of
+	// two b below the value; the place after the last
 	// kept digit lies at most sig - that power places after the point.
 	int b = 63 - __builtin_clzll(m) + e;
 	int low = (b * 78913) >> 18;

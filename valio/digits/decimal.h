@@ -41,10 +41,12 @@ struct decimal {
 	}
 };
 
-// |v| rounded to prec digits after the point.
+// |v| rounded to prec digits after the point.  Precondition: v finite,
+// 0 <= prec <= 999 (a directive's largest precision).
 void fixed(decimal &d, double v, int prec);
-// |v| rounded to sig significant digits, sig >= 1; whether the rounding
-// carried into a new first digit (9.96 to two digits: 10).
+// |v| rounded to sig significant digits.  Precondition: v finite,
+// 1 <= sig <= 1000.  Result: whether the rounding carried into a new first
+// digit (9.96 to two digits: 10).
 bool significant(decimal &d, double v, int sig);
 // Writes the digits at the places [from, from + n) into r, right to left
 // (a run of grouped digits keeps its word boundaries on the groups when
