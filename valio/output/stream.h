@@ -1,7 +1,10 @@
 /* SPDX-License-Identifier: MIT */
-// The stream end of the kit.  Everything vfpr() and vfin() write to their
-// output stream goes through one stream_out, which counts the bytes and remembers
-// a short write, so that a caller learns once, at the end, what came out.
+// The stream end of the kit.  A value's line and a question, which vfpr()
+// and vfin() write to their output stream, go through one stream_out, which
+// counts the bytes and remembers a short write, so that a caller learns
+// once, at the end, what came out.  An error line ("cf ERROR" and those
+// below) goes out with fputs(): the call's result after it does not depend
+// on what the stream did.
 #ifndef VALIO_OUTPUT_STREAM_H
 #define VALIO_OUTPUT_STREAM_H
 
