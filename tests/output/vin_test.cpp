@@ -502,7 +502,8 @@ TEST(Vin, FloatNanDefaultKeepsItsBits)
 	for (const auto &r : rows) {
 		Asked a = ask("", "f", std::bit_cast<double>(r.def));
 		EXPECT_EQ(a.out, r.shown) << std::hex << r.def;
-		EXPECT_EQ(std::bit_cast<uint32_t>(a.slot.as<float>()), r.stored) << std::hex << r.def;
+		EXPECT_EQ(std::bit_cast<uint32_t>(a.slot.as<float>()), r.stored)
+		        << std::hex << r.def;
 		EXPECT_TRUE(a.slot.untouched_after(4));
 	}
 

@@ -89,16 +89,16 @@ struct letter_set {
 
 consteval letter_set letter_table() noexcept
 {
+	struct {
+		const char *letters;
+		letter_bit bit;
+	} rows[] = {{"c", bit_c},        {"s", bit_s},         {"di", bit_signed},
+	            {"u", bit_unsigned}, {"eEfFgG", bit_real}, {"h", bit_shorter},
+	            {"lL", bit_longer}};
 	letter_set t{};
-	// Indexed as unsigned char: clang's -Wall warns of a char subscript.
-	auto bit = [&t](char ch) consteval -> uint8_t & { return t.bit[static_cast<unsigned char>(ch)]; };
-	bit('c') = bit_c;
-	bit('s') = bit_s;
-	bit('d') = bit('i') = bit_signed;
-	bit('u') = bit_unsigned;
-	bit('e') = bit('E') = bit('f') = bit('F') = bit('g') = bit('G') = bit_real;
-	bit('h') = bit_shorter;
-	bit('l') = bit('L') = bit_longer;
+	for (const auto &r : rows)
+		for (const char *l = r.letters; *l; ++l)
+			t.bit[static_cast<unsigned char>(*l)] = r.bit;
 	return t;
 }
 
