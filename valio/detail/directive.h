@@ -124,6 +124,11 @@ inline constexpr char refusal_texts[][48] = {
 static_assert(sizeof refusal_texts / sizeof refusal_texts[0] ==
               static_cast<size_t>(refusal::never_fits) + 1);
 
+constexpr const char *refusal_text(refusal r) noexcept
+{
+	return refusal_texts[static_cast<size_t>(r)];
+}
+
 // What each kind of value takes besides flags "-", "+" and " " and a width;
 // the C library leaves the result of the others undefined for its letters.
 struct kind_takes {

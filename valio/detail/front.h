@@ -450,8 +450,7 @@ template <int8_t C> constexpr auto wanted() noexcept
 
 template <refusal R> constexpr auto reason() noexcept
 {
-	constexpr const char *text = refusal_texts[static_cast<size_t>(R)];
-	return name_of<length(text) + 1>(text);
+	return name_of<length(refusal_text(R)) + 1>(refusal_text(R));
 }
 
 // The deciding letters of S, from a copy in the evaluation's own frame (see
