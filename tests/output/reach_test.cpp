@@ -241,3 +241,48 @@ TEST(ReachMore, LineEndAfterACharacterZero)
 		EXPECT_STREQ(buf, "");
 	}
 }
+
+// vwhy() refuses a specification for want of room exactly when no value's
+// text fits under it: the shortest texts of each kind (a character 0, an
+// empty text, an integer 0 or -1, a real's NaN or a short finite value)
+// decide, through vfmt(), near the limit of each kind of field.
+TEST(ReachMore, NoValueFitsAsVfmtFindsIt)
+{
+	struct {
+		const char *spec;
+		int8_t code;
+	} const rows[] = {
+	        {"%640c", 0},     {"%641c", 0},     {"%-900c", 0},   {"%639s", 1},   {"%640s", 1},
+	        {"ab%%%636d", 4}, {"ab%%%637d", 4}, {"%.478d", 4},   {"%.481d", 4},  {"%.700d", 4},
+	        {"%0480d", 4},    {"%0481d", 4},    {"%0481u", 5},   {"%-700d", 4},  {"%639le", 9},
+	        {"%650le", 9},    {"%#650lg", 9},   {"%650lG", 9},   {"%650lf", 9},  {"%.700le", 9},
+	        {"%.640lf", 9},   {"% .700lE", 9},  {"%#.700lg", 9}, {"%.700lg", 9},
+	};
+	char c = 0;
+	const char *text = "";
+	int16_t ints[] = {0, -1};
+	uint16_t zero = 0;
+	double reals[] = {NAN, 1.0, 1e-05, 0x1p-17, 0.0};
+	static char buf[2048];
+	int refused = 0;
+	for (const auto &r : rows) {
+		SCOPED_TRACE(r.spec);
+		std::vector<const void *> values;
+		switch (r.code) {
+		case 0: values = {&c}; break;
+		case 1: values = {text}; break;
+		case 4: values = {&ints[0], &ints[1]}; break;
+		case 5: values = {&zero}; break;
+		default:
+			for (const double &v : reals)
+				values.push_back(&v);
+		}
+		bool fits = false;
+		for (const void *v : values)
+			fits = fits || vfmt(buf, sizeof buf, "", v, r.spec) >= 0;
+		refused += !fits;
+		EXPECT_STREQ(vwhy(r.spec, r.code), fits ? "" : "no value fits in 639 characters");
+	}
+	EXPECT_GT(refused, 5);
+	EXPECT_LT(refused, 20);
+}
