@@ -60,7 +60,7 @@ struct reciprocal_table {
 	uint64_t of[10];
 };
 
-constexpr reciprocal_table make_reciprocals()
+consteval reciprocal_table make_reciprocals()
 {
 	reciprocal_table t{};
 	for (int k = 0; k < 10; ++k)
