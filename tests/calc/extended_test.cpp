@@ -225,12 +225,12 @@ struct Mismatch {
 
 TEST(Extended, FormulaAsX87)
 {
-	const uint64_t pairs = 10000000 / SCALE;
+	constexpr uint64_t pairs = 10000000 / SCALE;
 	const unsigned threads = 4;
 	std::vector<std::vector<Mismatch>> found(threads);
 	std::vector<std::thread> pool;
 	for (unsigned t = 0; t < threads; ++t) {
-		pool.emplace_back([t, pairs, &found] {
+		pool.emplace_back([t, &found] {
 			Random r{1000 + t};
 			for (uint64_t i = t; i < pairs && found[t].size() < 10; i += threads) {
 				int16_t n;
