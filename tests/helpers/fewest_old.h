@@ -331,7 +331,7 @@ inline size_t text(char *o, const dec &r, char letter, int p, int x)
 		return fixedtext(o, r, p);
 	bool g = letter == 'g' || letter == 'G';
 	int sig = g ? (p ? p : 1) : p + 1;
-	char d[24] = {}; // sigdigits() fills sig >= 1 of them
+	char d[48] = {}; // sigdigits() fills sig >= 1 of them; room as in its own buffer
 	size_t nd = sigdigits(d, r, sig);
 	if (g && !e_style(letter, p, x))
 		return gfixed(o, d, nd, x);
