@@ -49,7 +49,7 @@ extended rounded(bool neg, int32_t exp, uint64_t sig, uint64_t rest)
 // The exact 128-bit product of two 64-bit integers, from 32-bit halves.
 void product(uint64_t a, uint64_t b, uint64_t &hi, uint64_t &lo)
 {
-	const uint64_t m = 0xffffffffu;
+	const uint64_t m = 0xffffffffU;
 	uint64_t a0 = a & m, a1 = a >> 32, b0 = b & m, b1 = b >> 32;
 	uint64_t p00 = a0 * b0, p01 = a0 * b1, p10 = a1 * b0, p11 = a1 * b1;
 	uint64_t mid = (p00 >> 32) + (p01 & m) + (p10 & m);
@@ -117,14 +117,9 @@ double to_double(extended v)
 {
 	uint64_t bits = 0;
 	switch (v.kind) {
-	case extended::zero:
-		break;
-	case extended::infinite:
-		bits = uint64_t{0x7ff} << 52;
-		break;
-	case extended::nan:
-		bits = uint64_t{0x7ff} << 52 | (v.sig >> 11 & frac_mask);
-		break;
+	case extended::zero: break;
+	case extended::infinite: bits = uint64_t{0x7ff} << 52; break;
+	case extended::nan: bits = uint64_t{0x7ff} << 52 | (v.sig >> 11 & frac_mask); break;
 	case extended::finite: {
 		int64_t biased = int64_t{v.exp} + 1023;
 		if (biased > 0x7fe) {

@@ -97,22 +97,16 @@ long double operand(Random &r)
 {
 	uint64_t sig = r.next() | (uint64_t{1} << 63);
 	switch (r.below(16)) {
-	case 0:
-		return r.below(2) ? 0.0L : -0.0L;
-	case 1:
-		return r.below(2) ? INFINITY : -INFINITY;
-	case 2:
-		return copysignl(__builtin_nanl(""), r.below(2) ? 1.0L : -1.0L);
-	case 3:
-		sig = ~uint64_t{0} << r.below(3);
-		break;
+	case 0: return r.below(2) ? 0.0L : -0.0L;
+	case 1: return r.below(2) ? INFINITY : -INFINITY;
+	case 2: return copysignl(__builtin_nanl(""), r.below(2) ? 1.0L : -1.0L);
+	case 3: sig = ~uint64_t{0} << r.below(3); break;
 	case 4:
 	case 5:
-	case 6:
-		sig &= ~uint64_t{0} << r.below(64);
-		break;
+	case 6: sig &= ~uint64_t{0} << r.below(64); break;
 	}
-	long double v = ldexpl(static_cast<long double>(sig), static_cast<int>(r.below(600)) - 300 - 63);
+	long double v =
+	        ldexpl(static_cast<long double>(sig), static_cast<int>(r.below(600)) - 300 - 63);
 	return r.below(2) ? -v : v;
 }
 
@@ -124,9 +118,11 @@ TEST(Extended, OperationsAsX87)
 	for (uint64_t i = 0; i < count && failures < 10; ++i) {
 		long double x = operand(r), y = operand(r);
 		if (r.below(8) == 0)
-			y = x * (1 + ldexpl(static_cast<long double>(r.below(64)) - 32, -63)); // near x
+			y = x *
+			    (1 + ldexpl(static_cast<long double>(r.below(64)) - 32, -63)); // near x
 		if (isnan(x) && isnan(y))
-			continue; // two NaNs: x87 picks one by its payload, the arithmetic the first
+			continue; // two NaNs: x87 picks one by its payload, the arithmetic the
+			          // first
 		volatile long double vx = x, vy = y; // the machine's own operations, not folded
 		const long double want[] = {vx * vy, vx - vy, vx / vy};
 		const extended a = of_long_double(x), b = of_long_double(y);
@@ -134,8 +130,9 @@ TEST(Extended, OperationsAsX87)
 		const char *names[] = {"*", "-", "/"};
 		for (int k = 0; k < 3; ++k) {
 			if (!same(got[k], of_long_double(want[k])) && ++failures <= 10)
-				ADD_FAILURE() << show(a) << ' ' << names[k] << ' ' << show(b) << " gives "
-				              << show(got[k]) << ", x87 " << show(of_long_double(want[k]));
+				ADD_FAILURE() << show(a) << ' ' << names[k] << ' ' << show(b)
+				              << " gives " << show(got[k]) << ", x87 "
+				              << show(of_long_double(want[k]));
 		}
 	}
 }
@@ -156,8 +153,8 @@ TEST(Extended, ToDoubleAsX87)
 		volatile double want = static_cast<double>(vx);
 		uint64_t got = bits_of(to_double(of_long_double(x)));
 		if (got != bits_of(want) && ++failures <= 10)
-			ADD_FAILURE() << show(of_long_double(x)) << " gives " << std::hex << got << ", x87 "
-			              << bits_of(want);
+			ADD_FAILURE() << show(of_long_double(x)) << " gives " << std::hex << got
+			              << ", x87 " << bits_of(want);
 	}
 	// And back: every double exactly.
 	for (uint64_t i = 0; i < count; ++i) {
@@ -199,20 +196,21 @@ void pair(Random &r, int16_t &n, double &d)
 	n = static_cast<int16_t>(r.below(4) ? static_cast<int>(r.below(400)) + 1
 	                                    : static_cast<int>(r.below(65536)) - 32768);
 	switch (r.below(6)) {
-	case 0:
-		d = double_of(r.next());
-		break;
+	case 0: d = double_of(r.next()); break;
 	case 1: // near overflow
-		d = double_of((r.next() & 0x800fffffffffffffu) | (uint64_t{0x7fb + r.below(4)} << 52));
+		d = double_of((r.next() & 0x800fffffffffffffu) |
+		              (uint64_t{0x7fb + r.below(4)} << 52));
 		break;
 	case 2: // subnormal, or the first binades above
 		d = double_of((r.next() & 0x800fffffffffffffu) | (uint64_t{r.below(4)} << 52));
 		break;
 	case 3: // any exponent, a significand with few bits
-		d = ldexp(static_cast<double>(r.below(1u << 20)), static_cast<int>(r.below(2100)) - 1100);
+		d = ldexp(static_cast<double>(r.below(1u << 20)),
+		          static_cast<int>(r.below(2100)) - 1100);
 		break;
 	default: // a mounting circle in millimetres or beyond, to a few decimals
-		d = static_cast<double>(r.below(uint64_t{1} << 53)) / static_cast<double>(1 + r.below(10000));
+		d = static_cast<double>(r.below(uint64_t{1} << 53)) /
+		    static_cast<double>(1 + r.below(10000));
 		d = ldexp(d, static_cast<int>(r.below(60)) - 45);
 		break;
 	}
@@ -249,8 +247,9 @@ TEST(Extended, FormulaAsX87)
 		for (const Mismatch &m : list) {
 			double want = 0, got = 0;
 			int why_want = reference(m.n, m.d, &want), why_got = disk(m.n, m.d, &got);
-			ADD_FAILURE() << "N " << m.n << ", D " << std::hexfloat << m.d << ": " << why_got
-			              << ' ' << got << ", x87 " << why_want << ' ' << want;
+			ADD_FAILURE()
+			        << "N " << m.n << ", D " << std::hexfloat << m.d << ": " << why_got
+			        << ' ' << got << ", x87 " << why_want << ' ' << want;
 		}
 }
 
@@ -259,9 +258,9 @@ TEST(Extended, FormulaAsX87)
 TEST(Extended, FormulaEdgesAsX87)
 {
 	const double nan = __builtin_nan("");
-	const double ds[] = {0.0,      -0.0,     INFINITY, -INFINITY, nan,     -nan,   DBL_MAX,
-	                     -DBL_MAX, 1e308,    1e307,    4.9e-324,  -4.9e-324, 2.2e-308, 1e-310,
-	                     112.0,    7e10,     3732e6,   84746000.5, 89731000.5};
+	const double ds[] = {0.0,      -0.0,  INFINITY, -INFINITY,  nan,       -nan,     DBL_MAX,
+	                     -DBL_MAX, 1e308, 1e307,    4.9e-324,   -4.9e-324, 2.2e-308, 1e-310,
+	                     112.0,    7e10,  3732e6,   84746000.5, 89731000.5};
 	for (int n : {0, 1, -1, 2, -2, 3, -3, 4, 6, 14, 90, 331, 360, 32767, -32768})
 		for (double d : ds) {
 			double want = 0, got = 0;

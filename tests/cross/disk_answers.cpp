@@ -70,10 +70,10 @@ int16_t divisions(Random &r)
 double diameter(Random &r)
 {
 	switch (r.below(5)) {
-	case 0:
-		return double_of(r.next());
+	case 0: return double_of(r.next());
 	case 1: // near overflow
-		return double_of((r.next() & 0x800fffffffffffffu) | (uint64_t{0x7fb + r.below(4)} << 52));
+		return double_of((r.next() & 0x800fffffffffffffu) |
+		                 (uint64_t{0x7fb + r.below(4)} << 52));
 	case 2: // subnormal, or the first binades above
 		return double_of((r.next() & 0x800fffffffffffffu) | (uint64_t{r.below(4)} << 52));
 	default: { // a mounting circle to a few decimals, up to about 10^13
@@ -95,8 +95,8 @@ int main(int argc, char **argv)
 		double d = diameter(r);
 		double dia = 0;
 		int why = disk(n, d, &dia);
-		printf("%d %016llx %d %016llx %f\n", n, static_cast<unsigned long long>(bits_of(d)), why,
-		       static_cast<unsigned long long>(bits_of(dia)), dia);
+		printf("%d %016llx %d %016llx %f\n", n, static_cast<unsigned long long>(bits_of(d)),
+		       why, static_cast<unsigned long long>(bits_of(dia)), dia);
 	}
 	return 0;
 }
