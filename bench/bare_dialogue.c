@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /* The same dialogue as divplate, written the plainest way the C library
    allows: the yardstick for what the program costs to run. */
 #include <math.h>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # What one divplate run costs next to a bare C program doing the same
 # dialogue (bare_dialogue.c: fputs, fgets, sscanf, sin, printf), both
 # answering 12 and then Enter:

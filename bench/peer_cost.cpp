@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Instructions per call of vfmt next to its peers writing the same value,
 // counted by callgrind.  Run under
 //   valgrind --tool=callgrind --collect-atstart=no

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Instructions per call of vfmt next to its peers writing the same value:
 # snprintf and {fmt} writing the same text, {fmt} without separators, and
 # std::to_chars at the kit's precision, all counted by callgrind in one run

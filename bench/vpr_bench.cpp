@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Cost of one value's text: the kit's text_of (what vpr writes, without the
 // console) and vpr itself, each next to one plain snprintf of the same
 // value; and the kit's line conversion next to sscanf.
@@ -8,8 +9,20 @@
 #include <string.h>
 #include <unistd.h>
 
-#include "internal/kit.h"
+#include "digits/buffer.h"
+#include "digits/ieee.h"
+#include "digits/tens.h"
+#include "digits/text_to_real.h"
+#include "read/read.h"
+#include "spec/spec.h"
+#include "text/engineering.h"
+#include "text/fewest.h"
+#include "text/field.h"
+#include "text/integer.h"
+#include "text/real.h"
+#include "text/text.h"
 #include "valio.h"
+#include "value/value.h"
 
 namespace {
 
@@ -90,7 +103,7 @@ int plain(char *buf, size_t cap, const value &x, int8_t code)
 
 void bm_snprintf(benchmark::State &state, const value *x)
 {
-	char buf[valio::TEXT_MAX];
+	char buf[valio::detail::TEXT_MAX];
 	int8_t code = cf(x->spec);
 	for (auto _ : state) {
 		benchmark::DoNotOptimize(plain(buf, sizeof buf, *x, code));
@@ -101,7 +114,7 @@ void bm_snprintf(benchmark::State &state, const value *x)
 // vpr's work without the console: classify, then the whole value text.
 void bm_vtext(benchmark::State &state, const value *x)
 {
-	char buf[valio::TEXT_MAX];
+	char buf[valio::detail::TEXT_MAX];
 	for (auto _ : state) {
 		int8_t code = cf(x->spec);
 		benchmark::DoNotOptimize(valio::text_of(buf, sizeof buf, ptr(*x), x->spec, code));

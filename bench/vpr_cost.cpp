@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Instructions per call of vpr next to one snprintf of the same text, for
 // each class of value, counted by callgrind.  Run under
 //   valgrind --tool=callgrind --collect-atstart=no
@@ -13,8 +14,20 @@
 
 #include <valgrind/callgrind.h>
 
-#include "internal/kit.h"
+#include "digits/buffer.h"
+#include "digits/ieee.h"
+#include "digits/tens.h"
+#include "digits/text_to_real.h"
+#include "read/read.h"
+#include "spec/spec.h"
+#include "text/engineering.h"
+#include "text/fewest.h"
+#include "text/field.h"
+#include "text/integer.h"
+#include "text/real.h"
+#include "text/text.h"
 #include "valio/valio.h"
+#include "value/value.h"
 
 namespace {
 

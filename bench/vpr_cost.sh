@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Instructions per call of vpr next to one snprintf of the same shown text,
 # for each class of value, counted by callgrind after warm-up calls (driver:
 # bench/vpr_cost.cpp).  Prints a table with the ratios and fails when a

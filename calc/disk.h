@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 // The diameter of the disks of a division plate.
 #ifndef DIVPLATE_DISK_H
 #define DIVPLATE_DISK_H

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 // Real numbers with a 64-bit significand: the arithmetic of x87's extended
 // format with its precision control at 64 bits, each result rounded to
 // nearest with ties to even, carried out in integers so that it gives the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <signal.h>
 #include <stdint.h>
 #include <stdio.h>
@@ -35,6 +36,18 @@ static bool output_failed()
 #endif
 }
 
+// Whether the last question's read failed: the kit leaves the stream's
+// error indicator set exactly when its own read failed (the end of input
+// is no failure; it keeps the default).
+static bool input_failed()
+{
+#ifdef _WIN32
+	return ferror(stdin) != 0;
+#else
+	return ferror_unlocked(stdin) != 0;
+#endif
+}
+
 int main()
 {
 	// A reader that goes away is a failed write, reported like any other.
@@ -54,7 +67,9 @@ int main()
 	int16_t n;
 	double d;
 	valio::ask<"d">("Number of divisions", n, 14.0);
+	bool unread = input_failed();
 	valio::ask<"lf">("Diameter of mounting circle", d, 112.0);
+	unread = unread || input_failed();
 
 	static const char *const why[] = {
 	        "",
@@ -64,10 +79,14 @@ int main()
 	};
 	double dia = 0;
 	int bad = disk(n, d, &dia);
-	if (!bad)
+	// An answer that could not be read gives no result: the defaults it
+	// would show are not what the user answered.
+	if (!bad && !unread)
 		printf("Disk diameter = %lf\n", dia);
 	if (output_failed())
 		return complain("cannot write standard output");
+	if (unread)
+		return complain("cannot read standard input");
 	if (bad)
 		return complain(why[bad]);
 	return 0;

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # GoogleTest for a cross build, or for one with another C++ library than
 # libstdc++ (cmake/toolchains/libcxx.cmake): Debian ships it compiled for the
 # build machine and libstdc++ only, so it is compiled here from its sources (Debian package

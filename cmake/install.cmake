@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Installation: the program, the kit's library (static, or shared with
 # BUILD_SHARED_LIBS=ON) and public headers, a CMake package (find_package(valio)
 # gives valio::valio and the typed front valio::typed), a pkg-config file and
@@ -7,11 +8,14 @@ include(CMakePackageConfigHelpers)
 
 # A shared kit is found by the installed divplate through an RPATH relative
 # to the program, so the installed tree runs where it lies, moved or not.
-if(BUILD_SHARED_LIBS)
-	file(RELATIVE_PATH valio_bin_to_lib ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_LIBDIR})
-	set_target_properties(divplate PROPERTIES INSTALL_RPATH "$ORIGIN/${valio_bin_to_lib}")
+if(TARGET divplate)
+	if(BUILD_SHARED_LIBS)
+		file(RELATIVE_PATH valio_bin_to_lib ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_LIBDIR})
+		set_target_properties(divplate PROPERTIES INSTALL_RPATH "$ORIGIN/${valio_bin_to_lib}")
+	endif()
+	install(TARGETS divplate RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+	install(FILES ${PROJECT_SOURCE_DIR}/man/divplate.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endif()
-install(TARGETS divplate RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(TARGETS valio valio_typed EXPORT valioTargets
 	ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
 	LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
@@ -56,20 +60,30 @@ endforeach()
 # file, with libm: a shared kit installed into the same prefix before it
 # would otherwise be the one -lvalio links, without an RPATH to find it.
 # Whichever build was installed last, its file describes what it links.
+# A library directory that the linker searches itself (/usr/lib/<triplet>,
+# as a system package installs it) is the run-time loader's too, and gets
+# no RPATH.
 if(BUILD_SHARED_LIBS)
-	set(valio_pc_libs "-L\${libdir} -Wl,-rpath,\${libdir} -lvalio")
+	if(CMAKE_INSTALL_FULL_LIBDIR IN_LIST CMAKE_C_IMPLICIT_LINK_DIRECTORIES OR
+		CMAKE_INSTALL_FULL_LIBDIR IN_LIST CMAKE_PLATFORM_IMPLICIT_LINK_DIRECTORIES)
+		set(valio_pc_libs "-L\${libdir} -lvalio")
+	else()
+		set(valio_pc_libs "-L\${libdir} -Wl,-rpath,\${libdir} -lvalio")
+	endif()
 else()
 	set(valio_pc_libs "\${libdir}/${CMAKE_STATIC_LIBRARY_PREFIX}valio${CMAKE_STATIC_LIBRARY_SUFFIX} -lm")
 endif()
 configure_file(${PROJECT_SOURCE_DIR}/cmake/valio.pc.in ${PROJECT_BINARY_DIR}/valio.pc @ONLY)
-install(FILES ${PROJECT_BINARY_DIR}/valio.pc DESTINATION ${valio_pcdir})
+# The typed front, as valio::typed: the kit and C++20.
+configure_file(${PROJECT_SOURCE_DIR}/cmake/valio-typed.pc.in ${PROJECT_BINARY_DIR}/valio-typed.pc @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/valio.pc ${PROJECT_BINARY_DIR}/valio-typed.pc
+	DESTINATION ${valio_pcdir})
 
-install(FILES ${PROJECT_SOURCE_DIR}/man/divplate.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${PROJECT_SOURCE_DIR}/man/valio.3 DESTINATION ${CMAKE_INSTALL_MANDIR}/man3)
 
 # Every public name finds the kit's page, which documents them all:
 # man vin, man VIN, man vtin, man valio.hpp for the typed front.
-set(valio_man_names vin vpr cf vfmt vfpr vfin vtin vtpr VIN VPR valio.hpp)
+set(valio_man_names vin vpr cf vfmt vfpr vfin vtin vtpr vwhy VIN VPR valio.hpp)
 foreach(name IN LISTS valio_man_names)
 	file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/man3/${name}.3 CONTENT ".so man3/valio.3\n")
 	install(FILES ${PROJECT_BINARY_DIR}/man3/${name}.3 DESTINATION ${CMAKE_INSTALL_MANDIR}/man3)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // cf and the classification behind it on arbitrary text, against the
 // classification written step by step; the directive's shared rules
 // against the parser the kit had before them, and the typed front's verdict
@@ -8,12 +9,24 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "digits/buffer.h"
+#include "digits/ieee.h"
+#include "digits/tens.h"
+#include "digits/text_to_real.h"
 #include "directive_ref.h"
-#include "internal/kit.h"
 #include "invariant.h"
+#include "read/read.h"
+#include "spec/spec.h"
+#include "text/engineering.h"
+#include "text/fewest.h"
+#include "text/field.h"
+#include "text/integer.h"
+#include "text/real.h"
+#include "text/text.h"
 #include "valio.h"
 #include "valio/detail/codes.h"
 #include "valio/detail/front.h"
+#include "value/value.h"
 
 static int reference(const char *s)
 {

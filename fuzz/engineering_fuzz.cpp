@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The engineering notation's decimal exponent and mantissa, from the kit's
 // exact integers, against the reference copies of the first exact integers
 // and of the arithmetic before them (log10, pow, powl and long double
@@ -39,9 +40,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 		fprintf(stderr, "differs from the reference: %s\n", why.c_str());
 		abort();
 	}
-	char a[valio::TEXT_MAX], b[valio::TEXT_MAX];
+	char a[valio::detail::TEXT_MAX], b[valio::detail::TEXT_MAX];
 	valio::text_buffer ba(a, sizeof a), bb(b, sizeof b);
-	bool ra = ref::eng(ba, v, single), rb = valio::put_engineering(bb, v, single);
+	bool ra = ref::eng(ba, v, single), rb = (single ? valio::put_engineering<float>(bb, v)
+	                                                : valio::put_engineering<double>(bb, v));
 	if (ra != rb || strcmp(a, b) != 0) {
 		fprintf(stderr, "%a %s: %s wanted %s\n", v, single ? "float" : "double", b, a);
 		abort();

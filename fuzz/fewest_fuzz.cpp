@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The kit's fewest decimals and engineering notation against the plain rule
 // that writes each precision with the C library and reads it back with
 // strtod, and against the kit's old search.  Input: eight bytes of a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A caller's fixed notation in integers against the reference rounding of
 // the exact decimal (fixed_ref.h), grouped and not.  Input: eight bytes of
 // a double's bits, then one byte whose value modulo 24 is the precision.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The typed front's entry against the text entries: arbitrary value bytes
 // under an arbitrary specification that the front accepts, its form built
 // as the front builds it while compiling.  Input: two bytes giving the

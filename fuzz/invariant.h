@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 // What the fuzz targets share: how a broken invariant stops the run, and
 // the character classes of the tests.
 #ifndef FUZZ_INVARIANT_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The one reader of a number's text and the exact conversion to double and
 // float, against the reading the kit had before (the checked text handed to
 // strtod and strtof, tests/helpers/read_ref.h) and the C library itself.
@@ -10,11 +11,23 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "digits/buffer.h"
+#include "digits/ieee.h"
+#include "digits/tens.h"
+#include "digits/text_to_real.h"
 #include "float_read.h"
-#include "internal/kit.h"
 #include "invariant.h"
 #include "kit_read.h"
+#include "read/read.h"
 #include "read_ref.h"
+#include "spec/spec.h"
+#include "text/engineering.h"
+#include "text/fewest.h"
+#include "text/field.h"
+#include "text/integer.h"
+#include "text/real.h"
+#include "text/text.h"
+#include "value/value.h"
 
 static_assert(FLT_EVAL_METHOD == 0, "the reference rounds once only without excess precision");
 
@@ -32,8 +45,8 @@ static void text(const char *s, size_t len)
 	check(same(&d, &rd, sizeof d), "a double as the reference reads it");
 	check(same(&f, &rf, sizeof f), "a float as the reference reads it");
 
-	valio::decimal dec;
-	size_t n = valio::read_number(s, len, &dec);
+	valio::digit_string dec;
+	size_t n = valio::scan_number(s, len, &dec);
 	check(n <= len, "the reader stays within the text");
 	if (n) {
 		// The number alone, for the C library, which would also read
@@ -48,7 +61,7 @@ static void text(const char *s, size_t len)
 		free(number);
 	}
 
-	size_t line = len < valio::LINE_CAP ? len : valio::LINE_CAP - 1;
+	size_t line = len < valio::detail::LINE_CAP ? len : valio::detail::LINE_CAP - 1;
 	for (int8_t code = 0; code <= 9; ++code) {
 		if (code == 1)
 			continue; // a text is copied by vfin(), never scanned

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A real under a caller's e, E, f, F, g or G directive: the kit's writer
 // against the C library's printf, and what vpr shows against what it showed
 // when the C library wrote the text.  Input: eight bytes of a double's bits

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // vfmt's text of arbitrary value bytes under arbitrary specification text,
 // into a buffer of arbitrary capacity.  Input: two bytes giving the
 // capacity, one byte choosing the name, two bytes giving the value's
@@ -11,12 +12,24 @@
 #include <stdlib.h>
 #include <string.h>
 
-#include "internal/kit.h"
+#include "digits/buffer.h"
+#include "digits/ieee.h"
+#include "digits/tens.h"
+#include "digits/text_to_real.h"
 #include "invariant.h"
+#include "read/read.h"
+#include "spec/spec.h"
+#include "text/engineering.h"
+#include "text/fewest.h"
+#include "text/field.h"
+#include "text/integer.h"
+#include "text/real.h"
+#include "text/text.h"
 #include "valio.h"
 #include "valio/detail/codes.h"
 #include "valio/detail/front.h"
 #include "value.h"
+#include "value/value.h"
 
 static const char *const names[] = {"", "x", "Disk diameter", "100% %s %n",
                                     "a name of some length, to fill small buffers"};
@@ -51,7 +64,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 	if (buf)
 		memset(buf, 'G', cap);
 	int len = vfmt(buf, cap, name, value, spec);
-	if (k >= 0 && static_cast<size_t>(k) < cap) {
+	if (cap == 0) {
+		check(len == k, "vfmt without a buffer gives vfpr's count, or -1 where it refuses");
+	} else if (k >= 0 && static_cast<size_t>(k) < cap) {
 		check(len == k, "vfmt gives vfpr's count when the text fits");
 		check(memcmp(buf, shown, static_cast<size_t>(k)) == 0 && buf[k] == 0,
 		      "vfmt writes vfpr's bytes and a terminator");

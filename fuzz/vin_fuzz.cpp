@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // vin's conversion of arbitrary line bytes under every code, and its
 // question against the piece-by-piece reference.  Input: one byte choosing
 // the specification, eight bytes of default, then the line bytes.  The destination sits in a block
@@ -9,11 +10,24 @@
 #include <string.h>
 
 #include "ask_ref.h"
-#include "internal/kit.h"
+#include "checked_calls.h"
+#include "digits/buffer.h"
+#include "digits/ieee.h"
+#include "digits/tens.h"
+#include "digits/text_to_real.h"
 #include "invariant.h"
+#include "read/read.h"
+#include "spec/spec.h"
+#include "text/engineering.h"
+#include "text/fewest.h"
+#include "text/field.h"
+#include "text/integer.h"
+#include "text/real.h"
+#include "text/text.h"
 #include "valio.h"
 #include "valio/detail/codes.h"
 #include "value.h"
+#include "value/value.h"
 
 static const char *const specs[] = {"c",  "s",  "hd", "hu", "d",  "u",   "ld", "lu",
                                     "f",  "e",  "E",  "g",  "G",  "F",   "lf", "le",
@@ -74,7 +88,7 @@ static void lines(const uint8_t *data, size_t size)
 	memcpy(copy, data, size);
 	FILE *f = fmemopen(copy, size, "r");
 	check(f != nullptr, "fmemopen");
-	char buf[valio::LINE_CAP];
+	char buf[valio::detail::LINE_CAP];
 	size_t at = 0;
 	while (at < size) {
 		const void *nl = memchr(copy + at, '\n', size - at);
@@ -83,7 +97,7 @@ static void lines(const uint8_t *data, size_t size)
 		valio::line_state state = valio::line_state::ended;
 		size_t n = valio::read_line(f, buf, sizeof buf, &state);
 		check(buf[n] == 0, "a line is terminated");
-		if (want < valio::LINE_CAP)
+		if (want < valio::detail::LINE_CAP)
 			check(n == want && memcmp(buf, copy + at, n) == 0 &&
 			              state == valio::line_state::line,
 			      "a short line whole");
@@ -103,8 +117,13 @@ static void lines(const uint8_t *data, size_t size)
 // The whole of vfin, its input made of the bytes: each call stores the
 // value its line holds, or the default, and says which: the line's value,
 // an empty line (blanks alone under a number), a line without a value (a
-// line too long among them), or the end of input.
-static void ask(const uint8_t *data, size_t size, const char *spec, double def, bool unit)
+// line too long among them), or the end of input.  Each call consumes
+// exactly its line, and with stale set the stream's error indicator is set
+// before each call, which changes nothing: afterwards it is clear, as the
+// reads of a memory stream never fail, but where the end of input was seen
+// before the call, which leaves both indicators.
+static void ask(const uint8_t *data, size_t size, const char *spec, double def, bool unit,
+                bool stale)
 {
 	int8_t code = valio::detail::code_of(spec);
 	char *copy = static_cast<char *>(malloc(size + 1));
@@ -132,7 +151,7 @@ static void ask(const uint8_t *data, size_t size, const char *spec, double def, 
 			for (size_t k = 0; k < n; ++k)
 				if (code < 2 || !blank(line[k]))
 					result = VALIO_INVALID;
-			if (n >= valio::LINE_CAP) {
+			if (n >= valio::detail::LINE_CAP) {
 				n = 0;
 				result = VALIO_INVALID;
 			}
@@ -148,7 +167,16 @@ static void ask(const uint8_t *data, size_t size, const char *spec, double def, 
 		} else {
 			valio::default_value(want, code, def);
 		}
+		bool ended = feof(f) != 0;
+		if (stale) {
+			fputc('x', f); // a write to a stream open for reading fails
+			check(ferror(f) != 0, "the error indicator set");
+		}
 		int got = vfin(f, stdout, "Q", dest, spec, def, unit ? "mm" : "");
+		check(ftell(f) == static_cast<long>(at < size ? at : size),
+		      "each call consumes exactly one line");
+		check(ferror(f) == 0 || (stale && ended),
+		      "the error indicator tells this call's reads (at the end both are left)");
 		check(memcmp(dest, want, code == 1 ? strnlen(want, width) + 1 : width) == 0,
 		      "the line's value or the default is stored");
 		check(got == result, "the result says what the line held");
@@ -207,6 +235,81 @@ static void question(const uint8_t *data, size_t size, const char *spec, double 
 	free(prompt);
 }
 
+// The checked calls on a variable of exactly its size: of the code's type,
+// or for a few inputs another (-1 for one that has none); a text is a char
+// array of 40 bytes or more, or for a few inputs fewer, holding the first
+// bytes of the input and no NUL after them.  VIN does exactly what vtin
+// does.  Where the variable fits, vtin does what vfin does, a text shown up
+// to its size as vfin shows the same bytes ended by a NUL, and nothing is
+// read or written beyond it; where it does not, the call is refused and
+// reads and stores nothing.
+static void checked(const uint8_t *data, size_t size, const char *spec, double def, bool unit)
+{
+	if (size == 0)
+		return;
+	int8_t code = valio::detail::code_of(spec);
+	uint8_t pick = data[size - 1];
+	int type = code >= 0 && pick % 8 ? code : static_cast<int>(pick % 11) - 1;
+	size_t room = type == 1   ? (pick & 0x40 ? 1 + data[0] % (valio::detail::LINE_CAP - 1)
+	                                         : valio::detail::LINE_CAP + data[0] % 64)
+	              : type >= 0 ? tv::width(static_cast<int8_t>(type))
+	                          : 8;
+	bool fits = type == code && (type != 1 || room >= valio::detail::LINE_CAP);
+	struct side {
+		char out[2048];
+		int result;
+		long rest;
+		char *var;
+	} sides[3];
+	int count = fits ? 3 : 2;
+	for (int i = 0; i < count; ++i) {
+		side &s = sides[i];
+		memset(s.out, 0, sizeof s.out);
+		// The reference, vfin, gets a text with a NUL after it.
+		s.var = static_cast<char *>(calloc(room + (i == 2), 1));
+		if (type == 1)
+			memcpy(s.var, data, size < room ? size : room);
+		else
+			memset(s.var, 0x5a, room);
+		char *copy = static_cast<char *>(malloc(size));
+		memcpy(copy, data, size);
+		FILE *in = fmemopen(copy, size, "r");
+		FILE *out = fmemopen(s.out, sizeof s.out, "w");
+		check(in && out, "fmemopen");
+		const char *u = unit ? "mm" : "";
+		s.result = i == 0 ? vtin(in, out, "T", s.var, static_cast<int8_t>(type), room, spec,
+		                         def, u)
+		           : i == 1 ? checked_ask(in, out, "T", s.var, type, room, spec, def, u)
+		                    : vfin(in, out, "T", s.var, spec, def, u);
+		s.rest = ftell(in);
+		fclose(in);
+		fclose(out);
+		free(copy);
+	}
+	for (int i = 1; i < count; ++i) {
+		const char *what = i == 1 ? "VIN as vtin"
+		                          : "vtin as vfin for a variable that fits, a text up to "
+		                            "its size";
+		check(memcmp(sides[0].out, sides[i].out, sizeof sides[0].out) == 0 &&
+		              sides[0].result == sides[i].result &&
+		              sides[0].rest == sides[i].rest &&
+		              memcmp(sides[0].var, sides[i].var, room) == 0,
+		      what);
+	}
+	if (!fits) {
+		bool kept = true;
+		for (size_t k = 0; k < room; ++k)
+			kept = kept && sides[0].var[k] == (type != 1  ? 0x5a
+			                                   : k < size ? static_cast<char>(data[k])
+			                                              : 0);
+		check(sides[0].result == VALIO_REFUSED && sides[0].rest == 0 && kept &&
+		              strcmp(sides[0].out, "T [VIN ERROR\n") == 0,
+		      "a variable that does not fit refused, nothing read or stored");
+	}
+	for (int i = 0; i < count; ++i)
+		free(sides[i].var);
+}
+
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
 	if (!freopen("/dev/null", "w", stdout))
@@ -227,7 +330,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 	int8_t code = valio::detail::code_of(spec);
 	scan(reinterpret_cast<const char *>(data), size, code);
 	lines(data, size);
-	ask(data, size, spec, def, unit);
+	ask(data, size, spec, def, unit, false);
+	ask(data, size, spec, def, unit, true);
+	checked(data, size, spec, def, unit);
 	question(data, size, spec, def, unit);
 	return 0;
 }

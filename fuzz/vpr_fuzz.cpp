@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // vpr's formatting of arbitrary value bytes under arbitrary specification
 // text.  Input: two bytes giving the value's length, the value bytes, then
 // the specification.  The value sits in a block of exactly the size its code
@@ -11,11 +12,24 @@
 #include <string>
 
 #include "chars.h"
-#include "internal/kit.h"
+#include "checked_calls.h"
+#include "digits/buffer.h"
+#include "digits/ieee.h"
+#include "digits/tens.h"
+#include "digits/text_to_real.h"
 #include "invariant.h"
+#include "read/read.h"
+#include "spec/spec.h"
+#include "text/engineering.h"
+#include "text/fewest.h"
+#include "text/field.h"
+#include "text/integer.h"
+#include "text/real.h"
+#include "text/text.h"
 #include "valio.h"
 #include "valio/detail/codes.h"
 #include "value.h"
+#include "value/value.h"
 
 // The plain number with "," between groups of three integer digits.
 static void grouped(const char *plain, char *out)
@@ -156,11 +170,77 @@ static void written(const char *text, int len, const char *spec, int8_t code, co
 		literal(want, spec + d.post, strlen(spec + d.post));
 	}
 	if (len < 0)
-		check(strlen(spec) > valio::SPEC_MAX || want.size() >= valio::TEXT_MAX,
+		check(strlen(spec) > valio::detail::SPEC_MAX ||
+		              want.size() >= valio::detail::TEXT_MAX,
 		      "an accepted directive refused only when too long");
 	else
 		check(want == std::string(text, static_cast<size_t>(len)),
 		      "written as the C library");
+}
+
+// Everything written to a memory stream by one call, and what it returned.
+struct written_by {
+	char bytes[4096];
+	long n;
+	int result;
+};
+
+template <typename Call> void into(written_by &w, Call call, bool stale = false)
+{
+	memset(w.bytes, 0, sizeof w.bytes);
+	FILE *f = fmemopen(w.bytes, sizeof w.bytes, "w");
+	check(f != nullptr, "a memory stream");
+	if (stale) {
+		fgetc(f); // a read of a stream open for writing fails
+		check(ferror(f) != 0, "the error indicator set");
+	}
+	w.result = call(f);
+	w.n = ftell(f);
+	fclose(f);
+}
+
+static bool same(const written_by &a, const written_by &b)
+{
+	return a.result == b.result && a.n == b.n && memcmp(a.bytes, b.bytes, sizeof a.bytes) == 0;
+}
+
+// The checked calls.  The variable's type is the specification's code, or
+// for a few inputs another one (-1 for one that has none); a text is an
+// array of exactly the n value bytes, with no NUL of its own after them,
+// which vtpr shows up to its size, as vfpr shows the same bytes ended by a
+// NUL.  VPR does exactly what vtpr does, and vfpr on a stream whose error
+// indicator is already set what it does on a clean one.
+static void checked(const char *name, const fuzzed &in, const uint8_t *data, size_t n, uint8_t pick)
+{
+	int type = in.code >= 0 && pick % 8 ? in.code : static_cast<int>(pick % 11) - 1;
+	size_t size = type == 1 ? n : type >= 0 ? tv::width(static_cast<int8_t>(type)) : 8;
+	if (size == 0)
+		return;
+	char *var = static_cast<char *>(calloc(size, 1));
+	if (type == 1) {
+		memcpy(var, data, n);
+	} else {
+		size_t have = in.code >= 0 && in.code != 1 ? tv::width(in.code) : 0;
+		memcpy(var, in.value, have < size ? have : size);
+	}
+	static written_by plain, typed, macro, stale;
+	into(typed,
+	     [&](FILE *f) { return vtpr(f, name, var, static_cast<int8_t>(type), size, in.spec); });
+	into(macro, [&](FILE *f) { return checked_show(f, name, var, type, size, in.spec); });
+	check(same(typed, macro), "VPR as vtpr");
+	if (type == in.code && (type != 1 || size >= valio::detail::LINE_CAP)) {
+		const void *v = type == 1 ? static_cast<const void *>(in.value) : var;
+		into(plain, [&](FILE *f) { return vfpr(f, name, v, in.spec); });
+		check(same(typed, plain),
+		      "vtpr as vfpr for a variable that fits, a text up to its size");
+		into(
+		        stale, [&](FILE *f) { return vfpr(f, name, v, in.spec); }, true);
+		check(same(stale, plain), "a stale error indicator changes nothing");
+	} else if (in.code >= 0) {
+		check(typed.result == -1 && strcmp(typed.bytes, "vpr ERROR\n") == 0,
+		      "a variable that does not fit refused");
+	}
+	free(var);
 }
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
@@ -184,7 +264,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 	int8_t code = in.code;
 	size_t slen = strlen(spec);
 
-	using valio::TEXT_MAX;
+	using valio::detail::TEXT_MAX;
 	char *buf = static_cast<char *>(malloc(TEXT_MAX));
 	int len = valio::text_of(buf, TEXT_MAX, value, spec, code);
 	check(len == -1 || (len >= 0 && static_cast<size_t>(len) < TEXT_MAX && buf[len] == 0),
@@ -202,6 +282,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 	      "a smaller buffer gives the same text or -1");
 
 	vpr(slen & 1 ? "x" : "", value, spec);
+	checked(slen & 1 ? "x" : "", in, data, n, static_cast<uint8_t>(n * 7 + slen));
 
 	free(small);
 	free(buf);

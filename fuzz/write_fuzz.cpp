@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The digit writer against the reference copy of the one before it
 // (tests/helpers/write_ref.h), and the short way of an integer against the
 // general way.  Input: one byte choosing grouped or not, then pieces of
@@ -9,9 +10,22 @@
 #include <stdint.h>
 #include <string.h>
 
-#include "internal/kit.h"
+#include "digit_copy.h"
+#include "digits/buffer.h"
+#include "digits/ieee.h"
+#include "digits/tens.h"
+#include "digits/text_to_real.h"
 #include "invariant.h"
+#include "read/read.h"
+#include "spec/spec.h"
+#include "text/engineering.h"
+#include "text/fewest.h"
+#include "text/field.h"
+#include "text/integer.h"
 #include "text/quick.h"
+#include "text/real.h"
+#include "text/text.h"
+#include "value/value.h"
 #include "write_ref.h"
 
 namespace {
@@ -45,7 +59,7 @@ void runs(const uint8_t *data, size_t size)
 			rb.number(0, n % 8);
 			break;
 		default:
-			ra.copy(digits, n);
+			copy_digits(ra, digits, n);
 			rb.copy(digits, n);
 			break;
 		}
@@ -73,8 +87,9 @@ void line(const uint8_t *data, size_t size)
 	size_t n = size - 5 < sizeof spec - 1 ? size - 5 : sizeof spec - 1;
 	memcpy(spec, data + 5, n);
 	spec[n] = 0;
-	int8_t code = valio::code_of(spec);
-	if (!tv::integral(code) || valio::code_rows[code].kind != valio::value_kind::integer)
+	int8_t code = valio::detail::code_of(spec);
+	if (!tv::integral(code) ||
+	    valio::detail::code_rows[code].kind != valio::detail::value_kind::integer)
 		return;
 	char a[96], b[96];
 	memset(a, 'G', sizeof a);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The typed front: which variable each specification takes, and calls that
 // do exactly what the C calls do.
 #include <gtest/gtest.h>
@@ -433,6 +434,7 @@ template <valio::spec S, typename T> void same_shown(const T &value)
 	}
 	EXPECT_EQ(valio::fshow<S>(nullptr, "x", value), vfpr(nullptr, "x", p, S.s));
 	EXPECT_EQ(valio::format<S>(nullptr, 10, "x", value), vfmt(nullptr, 10, "x", p, S.s));
+	EXPECT_EQ(valio::format<S>(nullptr, 0, "x", value), vfmt(nullptr, 0, "x", p, S.s));
 	std::string front = Console::capture([&] { valio::show<S>("x", value); });
 	EXPECT_EQ(front, Console::capture([&] { vpr("x", p, S.s); }));
 }

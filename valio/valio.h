@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /* valio: a small console value kit.
  *
  * Three routines ask for, show and classify one scalar value that travels
@@ -46,8 +47,10 @@
  *                    or the text does not fit in cap.  Writes to no stream.
  *
  *   vfpr(out, name, value, spec)
- *                    vpr on the stream out: the count of bytes written, or
- *                    -1 after the error line or when a write failed.
+ *                    vpr on the stream out, each line whole (one write,
+ *                    or two with the stream locked for a name longer than
+ *                    128 characters): the count of bytes written, or -1
+ *                    after the error line or when this call's write failed.
  *
  *   vfin(in, out, prompt, value, spec, def, unit)
  *                    vin asking on out and reading from in (out is flushed
@@ -62,11 +65,18 @@
  *                    call was refused with the error line and nothing was
  *                    read or stored.
  *
+ *   vwhy(spec, code) why vpr refuses spec for a variable of the code, as a
+ *                    constant text: "the variable is not of the type the
+ *                    code wants", "two directives", ...; "" when it is
+ *                    shown.
+ *
  *   VIN(prompt, var, spec, def, unit), VPR(name, var, spec)   (C11)
  *                    vfin and vfpr on stdin and stdout for the variable
  *                    itself: its type and size go along (vtin, vtpr), and a
  *                    specification whose code does not fit them is refused
- *                    with the error line.  With GCC or Clang a constant
+ *                    with the error line.  VIN fills a char array of 40 or
+ *                    more; VPR shows a char array of any size or the text a
+ *                    char pointer points to.  With GCC or Clang a constant
  *                    specification that does not fit also gives a warning
  *                    while compiling.
  *
@@ -137,11 +147,19 @@ VALIO_API int vfin(FILE *in, FILE *out, const char *prompt, void *value, const c
 /* vfin and vfpr for a variable whose type (the value type code its C type
  * stands for, as VALIO_TYPE gives it, or -1) and size are known: a
  * specification whose code does not fit them is refused with the error
- * line, "VIN ERROR" (after the prompt) or "vpr ERROR". */
+ * line, "VIN ERROR" (after the prompt) or "vpr ERROR".  vtin fills a text of
+ * size 40 or more; vtpr shows a text of any size (SIZE_MAX for a text known
+ * only by its pointer).  A text is read no further than size: one without a
+ * NUL there is shown up to its size. */
 VALIO_API int vtin(FILE *in, FILE *out, const char *prompt, void *value, int8_t type, size_t size,
                    const char *spec, double def, const char *unit);
 VALIO_API int vtpr(FILE *out, const char *name, const void *value, int8_t type, size_t size,
                    const char *spec);
+
+/* Why vpr, vfmt, vfpr and vtpr refuse spec for a variable of the value type
+ * code given, whatever its value, as a constant text (the reason the typed
+ * front names); "" when they show it. */
+VALIO_API const char *vwhy(const char *spec, int8_t code);
 
 #ifdef __cplusplus
 }
@@ -184,9 +202,10 @@ VALIO_API int vtpr(FILE *out, const char *name, const void *value, int8_t type, 
 	 : VALIO_HAS_(s, 's')                       ? 1                                            \
 	 : VALIO_HAS_(s, 'l') || VALIO_HAS_(s, 'L') ? VALIO_LONG_(s)                               \
 	                                            : VALIO_SHORT_(s))
-#define VALIO_FITS_(s, v)                                                                          \
+/* fill: the call writes the variable, so a text needs room for a line. */
+#define VALIO_FITS_(s, v, fill)                                                                    \
 	(VALIO_CODE_(s) >= 0 && VALIO_CODE_(s) == VALIO_TYPE(v) &&                                 \
-	 (VALIO_TYPE(v) != 1 || sizeof(v) >= 40))
+	 (VALIO_TYPE(v) != 1 || !(fill) || sizeof(v) >= 40))
 /* Called only where the compiler sees a mismatch; kept as a real call so
  * that the compiler reports it. */
 #ifdef __clang__
@@ -201,19 +220,39 @@ valio_mismatch(void)
 {
 	__asm__ __volatile__("");
 }
-#define VALIO_MISMATCH_(s, v) (__builtin_constant_p(VALIO_FITS_(s, v)) && !VALIO_FITS_(s, v))
-#define VALIO_CHECK_(s, v)    ((void)(VALIO_MISMATCH_(s, v) ? (valio_mismatch(), 0) : 0))
+#define VALIO_MISMATCH_(s, v, fill)                                                                \
+	(__builtin_constant_p(VALIO_FITS_(s, v, fill)) && !VALIO_FITS_(s, v, fill))
+#define VALIO_CHECK_(s, v, fill) ((void)(VALIO_MISMATCH_(s, v, fill) ? (valio_mismatch(), 0) : 0))
 #else
-#define VALIO_CHECK_(s, v) ((void)0)
+#define VALIO_CHECK_(s, v, fill) ((void)0)
 #endif
 
-/* Checked calls: the variable itself, not its address. */
+/* A char pointer variable, whose text VPR shows: the text it points to, with
+ * no size to bound it but its NUL.  An array's address is the text itself,
+ * and its size bounds it. */
+/* clang-format off */
+#define VALIO_POINTS_(v)                                                                           \
+	_Generic(&(v), char **: 1, const char **: 1, char *const *: 1, const char *const *: 1,     \
+	         default: 0)
+/* clang-format on */
+static inline const void *valio_pointee_(const char *const *p)
+{
+	return *p;
+}
+#define VALIO_SHOWN_(v)                                                                            \
+	(VALIO_POINTS_(v) ? valio_pointee_((const char *const *)(const void *)&(v))                \
+	                  : (const void *)&(v))
+#define VALIO_SIZE_(v) (VALIO_POINTS_(v) ? (size_t)SIZE_MAX : sizeof(v))
+
+/* Checked calls: the variable itself, not its address.  VIN fills a text
+ * in a char array of 40 or more; VPR shows a char array of any size and the
+ * text a char pointer points to. */
 #define VIN(prompt, var, spec, def, unit)                                                          \
-	(VALIO_CHECK_(spec, var), vtin(stdin, stdout, (prompt), &(var), VALIO_TYPE(var),           \
-	                               sizeof(var), (spec), (def), (unit)))
+	(VALIO_CHECK_(spec, var, 1), vtin(stdin, stdout, (prompt), &(var), VALIO_TYPE(var),        \
+	                                  sizeof(var), (spec), (def), (unit)))
 #define VPR(name, var, spec)                                                                       \
-	(VALIO_CHECK_(spec, var),                                                                  \
-	 vtpr(stdout, (name), &(var), VALIO_TYPE(var), sizeof(var), (spec)))
+	(VALIO_CHECK_(spec, var, 0),                                                               \
+	 vtpr(stdout, (name), VALIO_SHOWN_(var), VALIO_TYPE(var), VALIO_SIZE_(var), (spec)))
 #endif
 
 #endif

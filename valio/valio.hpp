@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // valio for C++: vin and vpr with the specification checked while the
 // program compiles.
 //

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # 32-bit Arm with hardware floating point, Linux: long double is double.
 set(CMAKE_SYSTEM_PROCESSOR arm)
 set(VALIO_TRIPLE arm-linux-gnueabihf)

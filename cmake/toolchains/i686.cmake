@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # 32-bit x86, Linux, with the compiler's default floating point: the x87
 # unit, whose registers carry 64-bit significands.
 #

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # This machine with clang 14 and LLVM's C++ library, libc++, in place of
 # libstdc++.  Debian ships GoogleTest compiled against libstdc++ only, so
 # the tests compile it from its sources with this file, as for a cross

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Shared part of the toolchain files for the Linux targets: the compilers of
 # the Debian cross packages (g++-<triple>), the target's libraries under
 # /usr/<triple>, and qemu-user in front of every program the build runs.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # 64-bit Windows with mingw-w64 (the posix thread model), run under wine.
 # Linked statically, so that no DLL of the compiler has to be found.
 set(CMAKE_SYSTEM_NAME Windows)

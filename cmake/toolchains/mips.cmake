@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # 32-bit MIPS, big-endian, Linux: long double is double, and 64-bit atomics
 # come from libatomic.
 set(CMAKE_SYSTEM_PROCESSOR mips)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # 64-bit POWER, big-endian, Linux: long double is IBM's double-double.
 set(CMAKE_SYSTEM_PROCESSOR ppc64)
 set(VALIO_TRIPLE powerpc64-linux-gnu)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # 64-bit RISC-V, Linux: long double of 128 bits (IEEE quadruple, in
 # software); the float conversions give the canonical NaN.
 set(CMAKE_SYSTEM_PROCESSOR riscv64)

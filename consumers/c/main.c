@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /* A C program on the installed kit, built with pkg-config. */
 #include <stdio.h>
 

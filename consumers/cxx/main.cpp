@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A C++ program on the installed kit, found through find_package(valio).
 #include <cstdio>
 

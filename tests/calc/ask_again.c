@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /* The loop of the README: asks again on a line that holds no number, keeps
  * the default on Enter and at the end of input.  The questions go to
  * standard error, the answer to standard output. */

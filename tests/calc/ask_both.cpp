@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Asks for a text and then for a number, as a program of the kit's user
 // would, and shows both answers.
 #include <stdint.h>

@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: MIT
 // divplate under bad input and broken standard streams, through the real
 // executable: it never dies of a signal, and every case ends with the exact
 // output and exit status of the dialogue's rules (a long line is refused
-// whole, end of input is an empty answer, a failed write is reported on
-// standard error with status 1).
+// whole, end of input is an empty answer, a failed read or write is
+// reported on standard error with status 1).
 #include <gtest/gtest.h>
 
 #include "program.h"
@@ -11,6 +12,7 @@
 namespace {
 
 const std::string write_failed = "divplate: cannot write standard output\n";
+const std::string read_failed = "divplate: cannot read standard input\n";
 
 // Each case ends with exactly the output (none when it is not collected),
 // error text and status it gives.
@@ -21,7 +23,10 @@ TEST(BadInput, Input)
 {
 	const table::full_run cases[] = {
 	        {"empty", "", result("32.055326"), "", 0},
-	        {"closed", "", result("32.055326"), "", 0, "", close_stdin},
+	        // A read that fails is no end of input: the questions are
+	        // asked, and no result for answers never read.
+	        {"closed", "", asked, read_failed, 1, "", close_stdin},
+	        {"directory", "", asked, read_failed, 1, "", stdin_dir},
 	        // Refused whole: nothing of it reaches the second question.
 	        {"megabyte_line", mb + "\n5\n", result("1.431041"), "", 0},
 	        {"megabyte_last_line", "12\n" + mb, result("39.110197"), "", 0},
@@ -46,7 +51,9 @@ TEST(BadInput, Output)
 	        {"dev_full", "12\n\n", "", write_failed, 1, "/dev/full"},
 	        {"closed", "12\n\n", "", write_failed, 1, "", close_stdout},
 	        {"reader_gone", "12\n\n", "", write_failed, 1, "", hang_up},
-	        {"reader_gone_no_input", "", "", write_failed, 1, "", hang_up}};
+	        {"reader_gone_no_input", "", "", write_failed, 1, "", hang_up},
+	        // Both fail: the write is told, as it is checked first.
+	        {"closed_both", "", "", write_failed, 1, "", close_stdin | close_stdout}};
 	table::expect_runs(cases);
 }
 

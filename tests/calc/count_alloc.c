@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /* Preloaded into a program, counts the heap allocations it asks of the C
  * library, from its start to its end, and reports the count on standard
  * error as it ends: "allocations: N". */

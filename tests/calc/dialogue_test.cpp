@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The dialogue on a terminal: the test types each answer only once its
 // question is on the screen, as a user would, and reads the screen back.
 // With standard input from a pipe the C library writes nothing out by

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The division plate formula: the result line that the real executable
 // prints for N and D, and the routine behind it with the reasons it gives
 // when there is no finite result.

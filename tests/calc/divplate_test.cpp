@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The divplate program as its user meets it: the real executable, fed
 // through pipes, its whole output checked byte for byte.  How its answers
 // are read, and what it needs to run; the results of the formula are in

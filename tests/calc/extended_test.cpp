@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The integer arithmetic with a 64-bit significand next to the machine's own
 // where long double is x87's extended format (x86, with its precision
 // control at 64 bits): each operation over operands of every magnitude, and

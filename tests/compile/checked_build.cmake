@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Compiles checked_warn.c at several optimisation levels and checks the
 # warnings of the checked calls: one on each line marked "warns", whose
 # report shows that line with its specification, and none elsewhere.

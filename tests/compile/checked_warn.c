@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /* Checked calls whose constant specification the compiler can check.  Each
  * line marked "warns" must draw one warning, and no other line any. */
 #include "valio/valio.h"
@@ -15,6 +16,8 @@ int checked(void)
 	char c = 0;
 	char name[20] = "";
 	char text[40] = "";
+	const char *unit = "mm";
+	char *p = text;
 	int r = 0;
 	r += VIN("n", n, "d", 14, "");
 	r += VIN("i", i, "ld", 0, "");
@@ -25,6 +28,9 @@ int checked(void)
 	r += VIN("t", text, "s", 0, "");
 	r += VPR("n", n, "d\n");
 	r += VPR("t", text, "%10s\n");
+	r += VPR("name", name, "s\n");
+	r += VPR("unit", unit, "s\n");
+	r += VPR("p", p, "%-8s|");
 	r += VIN("i", i, "d", 14, "");      /* warns: "d" */
 	r += VIN("n", n, "ld", 14, "");     /* warns: "ld" */
 	r += VPR("n", n, "d kg\n");         /* warns: "d kg\n" */
@@ -32,5 +38,7 @@ int checked(void)
 	r += VIN("name", name, "s", 0, ""); /* warns: "s" */
 	r += VPR("d", d, "f");              /* warns: "f" */
 	r += VIN("f", f, "lf", 0, "");      /* warns: "lf" */
+	r += VIN("p", p, "s", 0, "");       /* warns: "s" */
+	r += VPR("unit", unit, "d");        /* warns: "d" */
 	return r;
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every code through the front, as it must build: the control for the
 // sources in front_reject/, compiled the same way.
 #include <string>

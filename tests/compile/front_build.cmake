@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Builds sources against the typed front and checks the compiler's verdict.
 #
 #   cmake -DCXX=compiler -DINCLUDE=dir -DSOURCE=file -DMODE=accept|refuse|old -P front_build.cmake
@@ -11,7 +12,9 @@
 #         and of its "// expect gcc: " or "// expect clang: " lines as the
 #         compiler is g++ or clang.  A "// reason: " line gives the reason that
 #         the error must name, as each compiler shows the label
-#         valio::detail::why: g++ the text, clang its characters one by one.
+#         valio::detail::why: g++ the text, clang its characters one by one;
+#         a "// letters: " line the letters that decided the code, in the
+#         label valio::detail::letters.
 # old:    the source compiled as C++17 stops with exactly one error, which
 #         names C++20 and the valio::typed target.
 # entry:  the source's function calls() of front calls, compiled at -O2 with
@@ -152,7 +155,7 @@ if(NOT n EQUAL 1 OR NOT err MATCHES "(static assertion failed: |static_assert fa
 	message(FATAL_ERROR "${SOURCE}: expected one failed assertion of the front, got:\n${err}")
 endif()
 file(STRINGS ${SOURCE} expects REGEX "^// expect( ${kind})?: ")
-file(STRINGS ${SOURCE} reasons REGEX "^// reason: ")
+file(STRINGS ${SOURCE} reasons REGEX "^// (reason|letters): ")
 if(NOT expects AND NOT reasons)
 	message(FATAL_ERROR "${SOURCE} has no // expect: or // reason: lines")
 endif()
@@ -162,14 +165,19 @@ foreach(line IN LISTS expects)
 	list(APPEND wanted "${text}")
 endforeach()
 foreach(line IN LISTS reasons)
-	string(REGEX REPLACE "^// reason: " "" text "${line}")
+	string(REGEX MATCH "^// (reason|letters): " head "${line}")
+	set(label why)
+	if(head MATCHES "letters")
+		set(label letters)
+	endif()
+	string(REGEX REPLACE "^// (reason|letters): " "" text "${line}")
 	if(text MATCHES "['\\\"]")
 		message(FATAL_ERROR "${SOURCE}: a reason is plain text, without quotes or backslashes")
 	endif()
 	string(LENGTH "${text}" n)
 	if(kind STREQUAL "gcc")
 		math(EXPR size "${n} + 1")
-		list(APPEND wanted "why<valio::detail::name<${size}>{\"${text}\"}>")
+		list(APPEND wanted "${label}<valio::detail::name<${size}>{\"${text}\"}>")
 	else()
 		set(spelled)
 		math(EXPR last "${n} - 1")
@@ -180,7 +188,7 @@ foreach(line IN LISTS reasons)
 			endif()
 			string(APPEND spelled "'${c}'")
 		endforeach()
-		list(APPEND wanted "why<${spelled}>")
+		list(APPEND wanted "${label}<${spelled}>")
 	endif()
 endforeach()
 foreach(text IN LISTS wanted)

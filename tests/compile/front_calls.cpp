@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Calls of the typed front, of every kind: each must compile to one call of
 // the kit's entry, with the form of its specification held in the program
 // (front_build.cmake, mode entry).

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # divplate on a target as its user meets it: the whole output, the message
 # and the exit status for answers of every kind, next to those of divplate on
 # this machine.

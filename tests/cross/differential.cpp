@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The kit's text on this platform, one line per case, for comparison byte
 // for byte with the lines that the same program writes on another one:
 //

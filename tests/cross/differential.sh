@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Runs the differential program of a target and compares its lines byte for
 # byte with those of the reference platform:
 #

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // divplate's formula over seeded (N, D) pairs, one line per pair: N, the
 // bits of D, the reason for no result (0 for a result), the result's bits
 // and the result line's figure, for the comparison of one platform with

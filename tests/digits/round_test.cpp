@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Division by powers of ten through reciprocals, which the old exact
 // rounding of the fewest decimals (the reference search in fewest_old.h)
 // uses in place of a division: each reciprocal and each quotient checked
@@ -11,9 +12,9 @@
 namespace {
 
 using old_fewest::divide_ten;
+using old_fewest::P10;
 using old_fewest::RECIPROCALS;
 using old_fewest::ten_bits;
-using valio::rounding::P10;
 using valio::wide::mul;
 using valio::wide::u128;
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The engineering notation's tables of powers of ten and of the thresholds
 // of its decimal exponent.  On every machine: each power against its exact
 // value in big integers (the nearest double, or the nearest 64-bit
@@ -15,8 +16,20 @@
 
 #include <vector>
 
-#include "internal/kit.h"
+#include "digits/buffer.h"
+#include "digits/ieee.h"
+#include "digits/tens.h"
+#include "digits/text_to_real.h"
+#include "read/read.h"
 #include "settle_check.h"
+#include "spec/spec.h"
+#include "text/engineering.h"
+#include "text/fewest.h"
+#include "text/field.h"
+#include "text/integer.h"
+#include "text/real.h"
+#include "text/text.h"
+#include "value/value.h"
 
 namespace {
 

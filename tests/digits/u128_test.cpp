@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The two-word 128-bit integer against the compiler's own, operation by
 // operation, over random operands of every length (so that carries, borrows
 // and the word boundary of the shifts all come up) and the edge values.
@@ -104,20 +105,6 @@ TEST(U128, ShiftsByEveryCount)
 			ASSERT_EQ(of(to_pair(a) << n), a << n) << n;
 			ASSERT_EQ(of(to_pair(a) >> n), a >> n) << n;
 		}
-	}
-}
-TEST(U128, Width)
-{
-	bits r{4};
-	for (int n = 0; n <= 128; ++n) {
-		native x = n == 0 ? 0 : native{1} << (n - 1);
-		ASSERT_EQ(valio::wide::width(to_pair(x)), n);
-		ASSERT_EQ(valio::wide::width(x), n);
-		// Random bits below the top one.
-		native below = static_cast<native>(r.next()) << 64 | r.next();
-		native y = n > 1 ? x | below >> (129 - n) : x;
-		ASSERT_EQ(valio::wide::width(to_pair(y)), n);
-		ASSERT_EQ(valio::wide::width(y), n);
 	}
 }
 #else

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The digit writer against the reference copy of the one before it
 // (write_ref.h), over many values: digit counts, digits with zeros in
 // front, runs written in pieces of every kind with and without separators;
@@ -11,9 +12,22 @@
 
 #include <string>
 
-#include "internal/kit.h"
+#include "digit_copy.h"
+#include "digits/buffer.h"
+#include "digits/ieee.h"
+#include "digits/tens.h"
+#include "digits/text_to_real.h"
+#include "read/read.h"
+#include "spec/spec.h"
+#include "text/engineering.h"
+#include "text/fewest.h"
+#include "text/field.h"
+#include "text/integer.h"
 #include "text/quick.h"
+#include "text/real.h"
+#include "text/text.h"
 #include "value.h"
+#include "value/value.h"
 #include "write_ref.h"
 
 namespace {
@@ -117,7 +131,7 @@ TEST(DigitWriterDiff, RunsAsBefore)
 			}
 			default: {
 				size_t k = static_cast<size_t>(r.next() % (sizeof digits));
-				ra.copy(digits, k);
+				copy_digits(ra, digits, k);
 				rb.copy(digits, k);
 				what += " copy " + std::to_string(k);
 				break;
@@ -167,7 +181,7 @@ TEST(QuickIntegerDiff, WritesWhatTheGeneralWayWrites)
 		for (const char *conv : convs)
 			for (const char *tail : tails) {
 				std::string spec = std::string(size) + conv + tail;
-				int8_t code = valio::code_of(spec.c_str());
+				int8_t code = valio::detail::code_of(spec.c_str());
 				if (!tv::integral(code))
 					continue;
 				for (int i = 0; i < 400; ++i) {

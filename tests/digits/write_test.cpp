@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The one digit writer on its own: digit counts at every power of ten,
 // digits written right to left with the zeros in front, and runs grouped
 // across pieces, against the C library's digits and a separator pass
@@ -9,6 +10,7 @@
 
 #include <string>
 
+#include "digit_copy.h"
 #include "digits/write.h"
 
 namespace {
@@ -87,7 +89,7 @@ void expect_pieces(size_t a, size_t z, size_t c, bool group, bool whole)
 	else
 		r.number(1234567891ull, a);
 	r.number(0, z);
-	r.copy(text.c_str(), c);
+	copy_digits(r, text.c_str(), c);
 	ASSERT_EQ(r.at, buf);
 	EXPECT_EQ(std::string(buf, len), group ? grouped(digits) : digits)
 	        << a << " " << z << " " << c << " " << whole;

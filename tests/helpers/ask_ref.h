@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 // vfin() as it was before it gathered its question into one write: every
 // piece of the question on the stream by itself.  The reference that the
 // gathered question is compared with, byte for byte, in the tests and the
@@ -8,8 +9,20 @@
 #include <stdio.h>
 #include <string.h>
 
-#include "internal/kit.h"
+#include "digits/buffer.h"
+#include "digits/ieee.h"
+#include "digits/tens.h"
+#include "digits/text_to_real.h"
+#include "read/read.h"
+#include "spec/spec.h"
+#include "text/engineering.h"
+#include "text/fewest.h"
+#include "text/field.h"
+#include "text/integer.h"
+#include "text/real.h"
+#include "text/text.h"
 #include "valio/valio.h"
+#include "value/value.h"
 
 // The result when the line gave no value, the default stored.
 inline int no_value_ref(valio::line_state state, const char *line, size_t n)
@@ -28,6 +41,7 @@ inline int ask_piece_by_piece(FILE *in, FILE *out, const char *prompt, void *val
                               const char *spec, double def, const char *unit)
 {
 	using namespace valio;
+	using namespace valio::detail;
 	if (!in || !out)
 		return -2;
 	const char *p = prompt ? prompt : "";

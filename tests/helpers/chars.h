@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 // The character classes the kit reads and groups numbers by, written out
 // for the tests and the fuzz targets on their own, so that a check never
 // takes them from the code under test.

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 // Runs kit calls against a console made of files: standard input is fed
 // from given bytes, standard output is collected, so vin() and vpr() are
 // tested exactly as they write.

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 // The directive parser as the kit had it before its rules became one
 // constant expression shared with the typed front: kept here, outside the
 // kit, as the reference that the shared parse must match on every

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 // Starts a program of the project from a test, as the build runs its own:
 // through the target's emulator in a cross build.
 #ifndef TESTS_EXEC_H

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 // Reals of the kinds where a decimal places search goes wrong, drawn from a
 // seeded generator, and the comparison of the kit's search and engineering
 // notation with the references: the plain rule of the fewest decimals from
@@ -13,9 +14,21 @@
 
 #include <string>
 
+#include "digits/buffer.h"
+#include "digits/ieee.h"
+#include "digits/tens.h"
+#include "digits/text_to_real.h"
 #include "fewest_old.h"
 #include "fewest_ref.h"
-#include "internal/kit.h"
+#include "read/read.h"
+#include "spec/spec.h"
+#include "text/engineering.h"
+#include "text/fewest.h"
+#include "text/field.h"
+#include "text/integer.h"
+#include "text/real.h"
+#include "text/text.h"
+#include "value/value.h"
 
 namespace cases {
 
@@ -180,8 +193,8 @@ inline bool same(double v, bool single, char letter, std::string &why)
 	std::string want(a, len);
 	bool neg = signbit(v);
 	char l = static_cast<char>(letter | 0x20);
-	if (l == 'f' && isfinite(v) && !valio::first_precision(v, letter)) {
-		valio::fixed_digits n = valio::vdec(v, single);
+	if (l == 'f' && isfinite(v) && !valio::no_decimals_tried(v, letter)) {
+		valio::fixed_digits n = (single ? valio::vdec<float>(v) : valio::vdec<double>(v));
 		std::string got = fixed_text(n, neg);
 		if (n.p != pa || got != want)
 			return differs(why, v, single, "vdec", std::to_string(n.p) + " " + got,
@@ -191,8 +204,10 @@ inline bool same(double v, bool single, char letter, std::string &why)
 			return differs(why, v, single, "vdec", got,
 			               fixed_text(o, neg) + " (old search)");
 	}
-	if (l == 'g' && !valio::exponent_at(v, letter, 10) && !valio::first_precision(v, letter)) {
-		valio::general_digits g = valio::vdec_general(v, single);
+	if (l == 'g' && !valio::exponent_at(v, letter, 10) &&
+	    !valio::no_decimals_tried(v, letter)) {
+		valio::general_digits g =
+		        (single ? valio::vdec_general<float>(v) : valio::vdec_general<double>(v));
 		bool e = want.find_first_of("eE") != std::string::npos;
 		std::string got = g.exponent ? "(exponent form)" : fixed_text(g.text, neg);
 		if (g.prec != pa || g.exponent != e || (!e && got != want))
@@ -211,9 +226,10 @@ inline bool same(double v, bool single, char letter, std::string &why)
 	// The engineering notation against the old settle, where it is one.
 	if (!isfinite(v) || l != 'f' || !ref::SETTLE_HERE)
 		return true;
-	char ea[valio::TEXT_MAX], eb[valio::TEXT_MAX];
+	char ea[valio::detail::TEXT_MAX], eb[valio::detail::TEXT_MAX];
 	valio::text_buffer ba(ea, sizeof ea), bb(eb, sizeof eb);
-	bool ra = ref::eng(ba, v, single), rb = valio::put_engineering(bb, v, single);
+	bool ra = ref::eng(ba, v, single), rb = (single ? valio::put_engineering<float>(bb, v)
+	                                                : valio::put_engineering<double>(bb, v));
 	if (ra != rb || strcmp(ea, eb) != 0)
 		return differs(why, v, single, "engineering", eb, ea);
 	return true;
@@ -228,7 +244,8 @@ inline bool shown(double v, bool single, char letter, std::string &why)
 	const char *sp = single ? spec + 1 : spec;
 	float f = static_cast<float>(v);
 	const void *value = single ? static_cast<const void *>(&f) : &v;
-	char want[valio::TEXT_MAX], got[valio::TEXT_MAX], t[valio::TEXT_MAX];
+	char want[valio::detail::TEXT_MAX], got[valio::detail::TEXT_MAX],
+	        t[valio::detail::TEXT_MAX];
 	valio::text_buffer b(want, sizeof want);
 	size_t n = 0;
 	if (ref::fewest_decimals(v, single, letter, t, sizeof t, &n) < 0)

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 // The fewest decimals as the kit found them before the search was rebuilt
 // on one scaled product: each precision rounded exactly from the binary
 // significand (roundat), filtered in doubles or from the fraction times
@@ -13,13 +14,51 @@
 #include <stdint.h>
 #include <string.h>
 
-#include "digits/round.h"
-#include "internal/kit.h"
+#include "digits/binary_form.h"
+#include "digits/ieee.h"
+#include "digits/tens.h"
+#include "digits/text_to_real.h"
+#include "digits/write.h"
+#include "read/read.h"
+#include "text/fewest.h"
+#include "text/text.h"
 
 namespace old_fewest {
 
 using namespace valio;
+using namespace valio::detail;
 using namespace valio::rounding;
+
+constexpr const uint64_t *P10 = valio::powers_of_ten.p;
+
+// The value as integers, as the old search held it: |v| = m / 2^j exactly,
+// with j >= 0; its own type (float or double) has the significand g of bits
+// binary digits and neighbours 2^eg apart.
+struct form {
+	uint64_t m;
+	int j;
+	uint64_t g;
+	int bits;
+	int eg;
+	bool single;
+	double mag;
+};
+
+inline double two(int e)
+{
+	uint64_t bits = static_cast<uint64_t>(e + 1023) << 52;
+	double d;
+	memcpy(&d, &bits, sizeof d);
+	return d;
+}
+
+// The value, finite, nonzero and below 2^53, as integers.
+inline form integers(double v, bool single)
+{
+	valio::rounding::binary_form r =
+	        single ? valio::rounding::integers<float>(v) : valio::rounding::integers<double>(v);
+	return {r.m, r.j, r.g, single ? 24 : 53, r.eg, single, fabs(v)};
+}
 
 // Division by a power of ten with products only, which every target does
 // in a few instructions where a 64-bit division needs a helper routine on
@@ -58,12 +97,21 @@ constexpr reciprocals ten_reciprocals()
 
 inline constexpr reciprocals RECIPROCALS = ten_reciprocals();
 
+// The number of significant bits of x, 0 for 0.
+inline int width(u128 x)
+{
+	auto hi = static_cast<uint64_t>(x >> 64), lo = static_cast<uint64_t>(x);
+	if (hi)
+		return 128 - __builtin_clzll(hi);
+	return lo ? 64 - __builtin_clzll(lo) : 0;
+}
+
 // floor(x / 10^s) for s from 1 to 19 and a quotient below 2^60.  The top 64
 // bits of x times the reciprocal fall at most three short of it, and the
 // products make that up.
 inline uint64_t divide_ten(u128 x, int s)
 {
-	int w = wide::width(x);
+	int w = width(x);
 	int cut = w > 64 ? w - 64 : 0;
 	auto top = static_cast<uint64_t>(x >> cut);
 	auto k = static_cast<uint64_t>(mul(top, RECIPROCALS.of[s]) >> (64 + ten_bits(s) - cut));
@@ -157,8 +205,8 @@ inline size_t fixedtext(char *o, const dec &r, int p)
 // A whole text read by the kit's reader, rounded to a double.
 inline double read_back(const char *s)
 {
-	decimal d;
-	read_number(s, strlen(s), &d);
+	digit_string d;
+	scan_number(s, strlen(s), &d);
 	return decimal_to_double(d);
 }
 

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 // The fewest decimals by their plain rule, written with the C library
 // alone, and the engineering notation as the kit had it before it was
 // rebuilt on exact integer rounding: the mantissa settled with log10 and
@@ -13,9 +14,21 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "digits/buffer.h"
+#include "digits/ieee.h"
+#include "digits/tens.h"
+#include "digits/text_to_real.h"
 #include "grouped_ref.h"
-#include "internal/kit.h"
 #include "printf_ref.h"
+#include "read/read.h"
+#include "spec/spec.h"
+#include "text/engineering.h"
+#include "text/fewest.h"
+#include "text/field.h"
+#include "text/integer.h"
+#include "text/real.h"
+#include "text/text.h"
+#include "value/value.h"
 
 namespace ref {
 
@@ -161,7 +174,7 @@ inline bool put_engineering(char *buf, size_t cap, size_t *len, size_t *mant, co
 // The engineering text as vpr showed it: the mantissa grouped.
 inline bool eng(valio::text_buffer &b, double v, bool single)
 {
-	char t[valio::TEXT_MAX];
+	char t[valio::detail::TEXT_MAX];
 	size_t n, mant;
 	float f = static_cast<float>(v);
 	if (!put_engineering(t, sizeof t, &n, &mant, single ? static_cast<const void *>(&f) : &v,

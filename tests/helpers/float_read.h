@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 // A text read into a float as the kit reads a line into a float variable:
 // the one number reader, then the single rounding to binary32.  The kit
 // has no text-to-float routine of its own beyond this pair.
@@ -6,12 +7,13 @@
 
 #include <string.h>
 
-#include "internal/kit.h"
+#include "digits/text_to_real.h"
+#include "read/read.h"
 
 inline float kit_text_to_float(const char *s)
 {
-	valio::decimal d;
-	valio::read_number(s, strlen(s), &d);
+	valio::digit_string d;
+	valio::scan_number(s, strlen(s), &d);
 	return valio::decimal_to_float(d);
 }
 

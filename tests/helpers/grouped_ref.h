@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 // The old separator pass of the kit, kept as a reference: it copied a
 // number text that the formatted output had written and put the thousands
 // separators into its run of digits before the point.  The kit now writes
@@ -8,8 +9,9 @@
 
 #include <stddef.h>
 
+#include "digit_copy.h"
+#include "digits/buffer.h"
 #include "digits/write.h"
-#include "output/buffer.h"
 
 namespace ref {
 
@@ -43,7 +45,7 @@ inline void put_grouped(valio::text_buffer &b, const char *s, size_t k)
 	for (size_t j = k; j > to;)
 		*--at = s[--j];
 	digit_run r{at, true};
-	r.copy(s + from, run);
+	copy_digits(r, s + from, run);
 	for (size_t j = from; j > 0;)
 		*--r.at = s[--j];
 }

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Compiles the locales that the locale tests take, into a folder of the build
 # tree, so that no locale needs to be installed on the machine.
 #

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 // Number texts that put a conversion of text to real to the proof: random
 // digit runs of every length around a point and an exponent, the exact
 // halfway points between neighbouring doubles and floats and the texts just

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 // The tests that need more of the platform than Windows has.  Those whose
 // reference is glibc itself: its printf and strtod, whose
 // texts and values the kit keeps byte for byte.  Windows' C library writes

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 // The C library's printf as the reference for every real the kit writes in
 // its own digits: one real under a printf directive, with the "." of the
 // kit whatever LC_NUMERIC is, as the kit had the C library write its reals

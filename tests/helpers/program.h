@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 // Runs the real divplate executable with given bytes on standard input and
 // collects its standard output, standard error and exit status.
 #ifndef TESTS_PROGRAM_H
@@ -43,6 +44,7 @@ enum : unsigned {
 	close_stdin = 1,  // the program starts with no file descriptor 0
 	close_stdout = 2, // the program starts with no file descriptor 1
 	hang_up = 4,      // the reader of standard output goes away at once
+	stdin_dir = 8,    // standard input is a directory, which no read takes
 };
 
 // stdout_path: when not empty, standard output is opened there instead of
@@ -84,6 +86,11 @@ inline Run run_program(const char *path, const std::string &input,
 			close(fd);
 		if (flags & close_stdin)
 			close(0);
+		if (flags & stdin_dir) {
+			int fd = open("/", O_RDONLY);
+			dup2(fd, 0);
+			close(fd);
+		}
 		if (flags & close_stdout)
 			close(1);
 		signal(SIGPIPE, SIG_DFL);

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 // The reading of a number's text as the kit had it before the one reader and
 // the exact conversion: the line's syntax checked and copied, the text
 // parsed again and converted by one floating-point operation or, rewritten
@@ -10,7 +11,9 @@
 #include <stdlib.h>
 #include <string.h>
 
-#include "internal/kit.h"
+#include "read/read.h"
+#include "spec/spec.h"
+#include "value/value.h"
 
 namespace ref {
 
@@ -39,7 +42,7 @@ inline void plain(const char *s, char *t)
 			point = true;
 			continue;
 		}
-		if (!valio::is_digit(*s))
+		if (!valio::detail::is_digit(*s))
 			break;
 		if (sig == 0 && *s == '0') {
 			if (point && exp > -far)
@@ -63,9 +66,9 @@ inline void plain(const char *s, char *t)
 		bool neg = *e == '-';
 		if (*e == '-' || *e == '+')
 			++e;
-		if (valio::is_digit(*e)) {
+		if (valio::detail::is_digit(*e)) {
 			long long x = 0;
-			for (; valio::is_digit(*e); ++e)
+			for (; valio::detail::is_digit(*e); ++e)
 				if (x < far)
 					x = x * 10 + (*e - '0');
 			exp += neg ? -x : x;
@@ -127,7 +130,7 @@ template <class T> bool fast(const char *s, T *out)
 			point = true;
 			continue;
 		}
-		if (!valio::is_digit(*s))
+		if (!valio::detail::is_digit(*s))
 			break;
 		any = true;
 		if (m || *s != '0') {
@@ -145,7 +148,7 @@ template <class T> bool fast(const char *s, T *out)
 		if (*e == '-' || *e == '+')
 			++e;
 		int x = 0;
-		for (; valio::is_digit(*e); ++e)
+		for (; valio::detail::is_digit(*e); ++e)
 			if (x < 1000)
 				x = x * 10 + (*e - '0');
 		k += minus ? -x : x;
@@ -192,13 +195,13 @@ inline bool blank(char c)
 // converted and stored.  Kept out of line, so that an integer's line does
 // not pay for the text buffer of a real's.
 inline bool real(const char *num, const char *first, const char *s, const char *end, void *dest,
-                 const valio::code_row &w)
+                 const valio::detail::code_row &w)
 {
 	size_t whole = static_cast<size_t>(s - first);
 	size_t frac = 0;
 	if (s < end && *s == '.') {
 		const char *f = ++s;
-		while (s < end && valio::is_digit(*s))
+		while (s < end && valio::detail::is_digit(*s))
 			++s;
 		frac = static_cast<size_t>(s - f);
 	}
@@ -208,15 +211,15 @@ inline bool real(const char *num, const char *first, const char *s, const char *
 		const char *e = s + 1;
 		if (e < end && (*e == '-' || *e == '+'))
 			++e;
-		if (e < end && valio::is_digit(*e)) {
-			while (e < end && valio::is_digit(*e))
+		if (e < end && valio::detail::is_digit(*e)) {
+			while (e < end && valio::detail::is_digit(*e))
 				++e;
 			s = e;
 		}
 	}
 	// Only the checked text reaches the conversion, so it cannot take a
 	// hexadecimal number, inf or nan on its own.
-	char text[valio::LINE_CAP];
+	char text[valio::detail::LINE_CAP];
 	size_t n = static_cast<size_t>(s - num);
 	if (n >= sizeof text)
 		return false;
@@ -233,12 +236,12 @@ inline bool real(const char *num, const char *first, const char *s, const char *
 // false, storing nothing, when the line does not start with such a number.
 inline bool scan_line(const char *line, size_t len, void *dest, int8_t code)
 {
-	const valio::code_row *row = valio::row_of(code);
-	if (!row || row->kind == valio::value_kind::text)
+	const valio::detail::code_row *row = valio::detail::row_of(code);
+	if (!row || row->kind == valio::detail::value_kind::text)
 		return false;
-	const valio::code_row &w = *row;
+	const valio::detail::code_row &w = *row;
 	const char *s = line, *end = line + len;
-	if (w.kind == valio::value_kind::chr) {
+	if (w.kind == valio::detail::value_kind::chr) {
 		if (len == 0)
 			return false;
 		valio::store_value(dest, w, static_cast<unsigned char>(line[0]), 0);
@@ -251,16 +254,16 @@ inline bool scan_line(const char *line, size_t len, void *dest, int8_t code)
 	if (s < end && (*s == '-' || *s == '+'))
 		++s;
 	const char *first = s;
-	if (w.kind == valio::value_kind::integer) {
+	if (w.kind == valio::detail::value_kind::integer) {
 		uint64_t u = 0; // wraps, keeping the low bits
-		for (; s < end && valio::is_digit(*s); ++s)
+		for (; s < end && valio::detail::is_digit(*s); ++s)
 			u = u * 10 + static_cast<uint64_t>(*s - '0');
 		if (s == first)
 			return false;
 		valio::store_value(dest, w, static_cast<int64_t>(neg ? 0 - u : u), 0);
 		return true;
 	}
-	while (s < end && valio::is_digit(*s))
+	while (s < end && valio::detail::is_digit(*s))
 		++s;
 
 	return real(num, first, s, end, dest, w);

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 // A real under a caller's e, E, f, F, g or G directive: the kit's writer
 // next to the C library's printf, and what vpr shows next to what it showed
 // when the C library wrote the text.  Shared by the tests and the fuzz
@@ -12,8 +13,20 @@
 #include <string>
 
 #include "chars.h"
-#include "internal/kit.h"
+#include "digits/buffer.h"
+#include "digits/ieee.h"
+#include "digits/tens.h"
+#include "digits/text_to_real.h"
 #include "printf_ref.h"
+#include "read/read.h"
+#include "spec/spec.h"
+#include "text/engineering.h"
+#include "text/fewest.h"
+#include "text/field.h"
+#include "text/integer.h"
+#include "text/real.h"
+#include "text/text.h"
+#include "value/value.h"
 
 namespace rc {
 
@@ -99,7 +112,7 @@ inline int before_last(double v, char letter)
 // What vpr shows of v under spec: its text or "(refused)".
 inline std::string shown(const std::string &spec, double v, bool single)
 {
-	char buf[valio::TEXT_MAX];
+	char buf[valio::detail::TEXT_MAX];
 	float fv = static_cast<float>(v);
 	int got = single ? valio::text_of(buf, sizeof buf, &fv, spec.c_str(), 8)
 	                 : valio::text_of(buf, sizeof buf, &v, spec.c_str(), 9);
@@ -111,20 +124,23 @@ inline std::string shown(const std::string &spec, double v, bool single)
 // grouped (and refused when that is too long).
 inline std::string shown_before(const std::string &spec, double v, bool single)
 {
-	char text[valio::TEXT_MAX + 200];
+	char text[valio::detail::TEXT_MAX + 200];
 	int n = ref::c_real(text, sizeof text, spec.c_str(), v);
 	std::string want;
-	if (n < 0 || static_cast<size_t>(n) >= valio::TEXT_MAX) {
+	if (n < 0 || static_cast<size_t>(n) >= valio::detail::TEXT_MAX) {
 		want = "(refused)";
 	} else if (isfinite(v) && (strchr(text, 'e') || strchr(text, 'E'))) {
-		char e[valio::TEXT_MAX];
+		char e[valio::detail::TEXT_MAX];
 		valio::text_buffer b(e, sizeof e);
-		valio::put_engineering(b, v, single);
+		if (single)
+			valio::put_engineering<float>(b, v);
+		else
+			valio::put_engineering<double>(b, v);
 		want = e;
 	} else {
 		want = tc::separated(text);
 	}
-	return want.size() >= valio::TEXT_MAX ? "(refused)" : want;
+	return want.size() >= valio::detail::TEXT_MAX ? "(refused)" : want;
 }
 
 } // namespace rc

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 // The engineering notation's exponent and mantissa from the kit's exact
 // integers against the reference copies of the two old settles, for one
 // magnitude: the first exact integers (settle_ref.h), on every target, and
@@ -14,9 +15,21 @@
 
 #include <string>
 
+#include "digits/buffer.h"
+#include "digits/ieee.h"
+#include "digits/tens.h"
+#include "digits/text_to_real.h"
 #include "fewest_ref.h"
-#include "internal/kit.h"
+#include "read/read.h"
 #include "settle_ref.h"
+#include "spec/spec.h"
+#include "text/engineering.h"
+#include "text/fewest.h"
+#include "text/field.h"
+#include "text/integer.h"
+#include "text/real.h"
+#include "text/text.h"
+#include "value/value.h"
 
 namespace settle_check {
 
@@ -27,7 +40,8 @@ constexpr bool REFERENCE_HERE = ref::SETTLE_HERE;
 inline bool alike(double mag, bool single, std::string &why)
 {
 	int new_e = 0, int_e = 0;
-	double new_m = valio::eng_settle(mag, single, &new_e);
+	double new_m = (single ? valio::eng_settle<float>(mag, &new_e)
+	                       : valio::eng_settle<double>(mag, &new_e));
 	double int_m = settle_ref::eng_settle(mag, single, &int_e);
 	uint64_t a, b, c;
 	memcpy(&b, &new_m, sizeof b);

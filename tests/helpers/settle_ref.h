@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 // The engineering notation's settle as the kit had it first in exact
 // integers: the first mantissa rounded to 64 bits and then to the
 // mantissa's own, and each later step found with the leading bits counted
@@ -8,8 +9,20 @@
 
 #include <stdint.h>
 
+#include "digits/buffer.h"
+#include "digits/ieee.h"
+#include "digits/tens.h"
+#include "digits/text_to_real.h"
 #include "digits/u128.h"
-#include "internal/kit.h"
+#include "read/read.h"
+#include "spec/spec.h"
+#include "text/engineering.h"
+#include "text/fewest.h"
+#include "text/field.h"
+#include "text/integer.h"
+#include "text/real.h"
+#include "text/text.h"
+#include "value/value.h"
 
 namespace settle_ref {
 

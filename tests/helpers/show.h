@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 // Shows a number through vpr() as the specification's type, and gives what
 // was written.
 #ifndef TESTS_SHOW_H

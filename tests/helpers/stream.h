@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 // Streams for the stream forms of the kit: a memory stream to write to, and
 // input fed through a memory stream or a pipe.  Windows has no memory
 // streams (fmemopen): there a temporary file stands in for the memory, and

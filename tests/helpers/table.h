@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 // The tables of cases: a row gives a specification, a value and what the
 // kit must make of it, and a runner puts every row of a table through the
 // public calls, naming the row that fails by its place and its fields.

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 // A value of any of the kit's codes as the tests and the fuzz targets hold
 // it: its width, a number put in as the code's type, the value read back,
 // and storage with guard bytes that shows whether anything was written

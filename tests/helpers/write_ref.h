@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 // The digit writer as the kit had it before it copied whole groups from a
 // table: digit counts from the count of bits, pairs from a table of 00 to
 // 99, and grouped runs a digit at a time between the groups.  Kept here,

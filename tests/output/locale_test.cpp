@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Numbers whatever the numeric locale: a program that takes the user's
 // locale with setlocale(LC_ALL, "") still gets "." and "," from vpr() and
 // vin(), and its answers are read with ".".  The locales are compiled into
@@ -13,12 +14,24 @@
 #include <string>
 
 #include "console.h"
+#include "digits/buffer.h"
+#include "digits/ieee.h"
+#include "digits/tens.h"
+#include "digits/text_to_real.h"
 #include "float_read.h"
-#include "internal/kit.h"
 #include "kit_read.h"
 #include "program.h"
+#include "read/read.h"
+#include "spec/spec.h"
 #include "table.h"
+#include "text/engineering.h"
+#include "text/fewest.h"
+#include "text/field.h"
+#include "text/integer.h"
+#include "text/real.h"
+#include "text/text.h"
 #include "valio/valio.h"
+#include "value/value.h"
 
 namespace {
 

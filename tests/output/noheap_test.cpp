@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The kit takes no heap memory: every allocation entry of the C library and
 // of C++ is replaced here by one that counts while a window is open and
 // forwards to the C library's own allocator.  Standard input and output get

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Corners of the kit that only particular values reach, met through the
 // public calls as a user meets them: reals read at the edges of the double
 // and float ranges, exact halfway texts, defaults that are not finite, a

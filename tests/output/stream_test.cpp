@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // vfpr() and vfin() on streams of their own: what they write, what they
 // return, and that standard input and output are left alone.
 #include <gtest/gtest.h>
@@ -73,9 +74,10 @@ TEST(Vfpr, WriteFailures)
 	ASSERT_NE(full, nullptr);
 	EXPECT_EQ(vfpr(full, "n", &n, "d\n"), 10);
 	EXPECT_EQ(fflush(full), EOF);
-	// From then on the stream's error indicator tells, though the bytes
-	// still go into the buffer.
-	EXPECT_EQ(vfpr(full, "n", &n, "d\n"), -1);
+	// The error indicator stays set, but what vfpr gives is its own
+	// call's: these bytes went into the buffer.
+	EXPECT_EQ(vfpr(full, "n", &n, "d\n"), 10);
+	EXPECT_NE(ferror(full), 0);
 	fclose(full);
 	EXPECT_EQ(vfpr(nullptr, "n", &n, "d\n"), -1);
 }
@@ -275,8 +277,37 @@ TEST(Vfin, QuestionInOneWrite)
 	EXPECT_EQ(out.got()[0], p128 + " [plate] ? ");
 	EXPECT_STREQ(name, "xyz");
 }
+
+TEST(Vfpr, LineInOneWrite)
+{
+	// The name, " = ", the value and the line end reach the stream in one
+	// call for a name of up to 128 characters; a longer name in a call of
+	// its own ahead of the rest.  The bytes are the same either way.
+	int16_t n = 1234;
+	for (size_t len : {0, 1, 127, 128, 129, 700}) {
+		SCOPED_TRACE(len);
+		std::string name(len, 'n');
+		std::string line = (len ? name + " = " : "") + "1,234\n";
+		Writes out;
+		ASSERT_NE(out.f(), nullptr);
+		EXPECT_EQ(vfpr(out.f(), name.c_str(), &n, "d\n"), static_cast<int>(line.size()));
+		EXPECT_EQ(out.all(), line);
+		EXPECT_EQ(out.got().size(), len > 128 ? 2U : 1U);
+	}
+	// A value as wide as a line gets, under a name that just fits.
+	double big = -DBL_MAX;
+	char text[1024];
+	int k = vfmt(text, sizeof text, "", &big, widest_spec.c_str());
+	ASSERT_GT(k, 460);
+	std::string name(128, 'n');
+	Writes out;
+	EXPECT_EQ(vfpr(out.f(), name.c_str(), &big, widest_spec.c_str()), k + 131);
+	ASSERT_EQ(out.got().size(), 1U);
+	EXPECT_EQ(out.got()[0], name + " = " + text);
+}
 #else
 POSIX_ONLY_TEST(Vfin, QuestionInOneWrite, "a stream of the test's own (fopencookie)")
+POSIX_ONLY_TEST(Vfpr, LineInOneWrite, "a stream of the test's own (fopencookie)")
 #endif
 
 // One question asked by vfin and by the piece-by-piece reference, each on
@@ -431,8 +462,36 @@ TEST(Vfin, OutFlushedBeforeInIsRead)
 	EXPECT_EQ(d, 12.0);
 	fclose(in);
 }
+
+TEST(Vfin, QuestionNotWritten)
+{
+	// The line is read all the same, and the result tells what it held;
+	// the failed write shows in the output's error indicator.
+	struct Row {
+		const char *input;
+		int result;
+		int16_t stored;
+	} rows[] = {{"12\nnext\n", VALIO_READ, 12},
+	            {"\nnext\n", VALIO_EMPTY, 14},
+	            {"abc\nnext\n", VALIO_INVALID, 14},
+	            {"", VALIO_END, 14}};
+	for (const Row &r : rows) {
+		SCOPED_TRACE(r.input);
+		FILE *full = fopen("/dev/full", "w");
+		ASSERT_NE(full, nullptr);
+		setvbuf(full, nullptr, _IONBF, 0);
+		Source in(r.input, Source::memory);
+		int16_t n = 0;
+		EXPECT_EQ(vfin(in.f(), full, "N", &n, "d", 14, ""), r.result);
+		EXPECT_EQ(n, r.stored);
+		EXPECT_EQ(in.rest(), *r.input ? "next\n" : "");
+		EXPECT_NE(ferror(full), 0);
+		fclose(full);
+	}
+}
 #else
 POSIX_ONLY_TEST(Vfin, ReadFailureIsTheEndOfInput, "/dev/null")
+POSIX_ONLY_TEST(Vfin, QuestionNotWritten, "/dev/full")
 POSIX_ONLY_TEST(Vfin, ReadFailureAfterSomeCharacters, "a stream of the test's own (fopencookie)")
 POSIX_ONLY_TEST(Vfin, OutFlushedBeforeInIsRead,
                 "a stream of the test's own (fopencookie) and a memory stream (fmemopen)")

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // vfmt(): the bytes vpr() writes, into a buffer of any capacity, and
 // nothing beyond it.
 #include <gtest/gtest.h>
@@ -9,10 +10,22 @@
 #include <string>
 
 #include "console.h"
-#include "internal/kit.h"
+#include "digits/buffer.h"
+#include "digits/ieee.h"
+#include "digits/tens.h"
+#include "digits/text_to_real.h"
+#include "read/read.h"
 #include "show.h"
+#include "spec/spec.h"
 #include "table.h"
+#include "text/engineering.h"
+#include "text/fewest.h"
+#include "text/field.h"
+#include "text/integer.h"
+#include "text/real.h"
+#include "text/text.h"
 #include "valio/valio.h"
+#include "value/value.h"
 
 namespace {
 
@@ -71,6 +84,9 @@ TEST(Vfmt, WhatVprWritesAtEveryCapacity)
 			for (size_t i = cap; i < sizeof buf; ++i)
 				ASSERT_EQ(buf[i], 'G') << "byte " << i;
 		}
+		// No buffer and no room: the length alone, as snprintf gives it.
+		EXPECT_EQ(vfmt(nullptr, 0, r.name, v.b, r.spec),
+		          error ? -1 : static_cast<int>(len));
 	});
 }
 
@@ -92,12 +108,13 @@ TEST(Vfmt, RefusesWhatVprRefusesHoweverLargeTheBuffer)
 	// vpr's own text buffer bounds the value, not the caller's capacity.
 	int16_t n = 12;
 	static char big[8192];
-	std::string over = std::string("%").append(std::to_string(valio::TEXT_MAX)).append("d");
+	std::string over =
+	        std::string("%").append(std::to_string(valio::detail::TEXT_MAX)).append("d");
 	std::string fits =
-	        std::string("%").append(std::to_string(valio::TEXT_MAX - 2)).append("d\n");
+	        std::string("%").append(std::to_string(valio::detail::TEXT_MAX - 2)).append("d\n");
 	EXPECT_EQ(vfmt(big, sizeof big, "", &n, over.c_str()), -1);
 	EXPECT_EQ(vfmt(big, sizeof big, "", &n, fits.c_str()),
-	          static_cast<int>(valio::TEXT_MAX - 1));
+	          static_cast<int>(valio::detail::TEXT_MAX - 1));
 	EXPECT_EQ(std::string(big), Console::capture([&] { vpr("", &n, fits.c_str()); }));
 	// The name has no bound of its own.
 	std::string name(3000, 'n');
@@ -105,8 +122,26 @@ TEST(Vfmt, RefusesWhatVprRefusesHoweverLargeTheBuffer)
 	EXPECT_EQ(std::string(big), name + " = 12");
 	EXPECT_EQ(vfmt(big, 3005, name.c_str(), &n, "d"), -1);
 	EXPECT_EQ(big[0], 0);
-	EXPECT_EQ(vfmt(nullptr, 0, "n", &n, "d"), -1);
+	// The length alone: the name counted whole, the value bounded as in vpr.
+	EXPECT_EQ(vfmt(nullptr, 0, name.c_str(), &n, "d"), 3005);
+	EXPECT_EQ(vfmt(nullptr, 0, "", &n, over.c_str()), -1);
+	EXPECT_EQ(vfmt(nullptr, 0, "", &n, fits.c_str()),
+	          static_cast<int>(valio::detail::TEXT_MAX - 1));
+	// Every other call without room stays refused.
 	EXPECT_EQ(vfmt(nullptr, 10, "n", &n, "d"), -1);
+	EXPECT_EQ(vfmt(big, 0, "n", &n, "d"), -1);
+}
+
+// The size a text needs, then the text in a buffer of exactly that size.
+TEST(Vfmt, TheLengthAloneSizesTheBuffer)
+{
+	double d = 1234567.25;
+	int n = vfmt(nullptr, 0, "Length", &d, "lf mm\n");
+	ASSERT_EQ(n, 25);
+	std::string buf(static_cast<size_t>(n) + 1, 'G');
+	EXPECT_EQ(vfmt(buf.data(), buf.size(), "Length", &d, "lf mm\n"), n);
+	EXPECT_STREQ(buf.c_str(), "Length = 1,234,567.25 mm\n");
+	EXPECT_EQ(vfmt(buf.data(), buf.size() - 1, "Length", &d, "lf mm\n"), -1);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Prompted value input: the question written, the value stored, and what
 // of standard input is left for the next question.
 #include <gtest/gtest.h>
@@ -312,6 +313,41 @@ TEST(Vin, Text)
 	a = ask(longest + "w\nnext\n", "s", 0, "", s);
 	EXPECT_STREQ(a.slot.str(), "abc");
 	EXPECT_EQ(a.rest, "next\n");
+}
+
+TEST(Vin, TextIsTheLinesBytes)
+{
+	// The line is every byte up to its newline: the CR of a CR LF line end
+	// is kept, and a NUL ends the text stored, as it ends any C string.
+	const tv::Value s = tv::Value::text("abc");
+	const std::string two = "\xc3\xa9"; // one character in two bytes of UTF-8
+	std::string twenty, nineteen;
+	for (int i = 0; i < 20; ++i)
+		twenty += two;
+	nineteen = twenty.substr(2) + "x";
+	struct Row {
+		std::string input;
+		std::string stored;
+	};
+	const Row rows[] = {
+	        {"xyz\r\n", "xyz\r"},
+	        {"\r\n", "\r"},
+	        {std::string("ab\0cd\n", 6), "ab"},
+	        {std::string("\0 12\n", 5), ""}, // the old text is lost
+	        // The 39 characters are bytes: 19 two-byte characters and one
+	        // of one byte fit, 20 two-byte characters do not.
+	        {nineteen + "\n", nineteen},
+	        {twenty + "\n", "abc"},
+	};
+	for (const Row &r : rows) {
+		SCOPED_TRACE(testing::PrintToString(r.input));
+		Asked a = ask(r.input + "next\n", "s", 0, "", s);
+		EXPECT_EQ(std::string(a.slot.str()), r.stored);
+		EXPECT_TRUE(a.slot.untouched_after(40));
+		EXPECT_EQ(a.rest, "next\n");
+	}
+	// Under a number the CR is a blank after it.
+	EXPECT_EQ(ask("12\r\n", "d", 14).slot.as<int16_t>(), 12);
 }
 
 TEST(Vin, NewlineInTheSpecification)

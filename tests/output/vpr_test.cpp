@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The value display: whole vpr() calls through the public header.
 #include <gtest/gtest.h>
 
@@ -8,10 +9,22 @@
 #include <string>
 
 #include "console.h"
-#include "internal/kit.h"
+#include "digits/buffer.h"
+#include "digits/ieee.h"
+#include "digits/tens.h"
+#include "digits/text_to_real.h"
+#include "read/read.h"
 #include "show.h"
+#include "spec/spec.h"
 #include "table.h"
+#include "text/engineering.h"
+#include "text/fewest.h"
+#include "text/field.h"
+#include "text/integer.h"
+#include "text/real.h"
+#include "text/text.h"
 #include "valio/valio.h"
+#include "value/value.h"
 
 namespace {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The one reader of a number's text and the exact conversion into a double
 // or a float: what the reader keeps of a text, the table of powers of five
 // entry by entry, and the bits of every conversion against the routines the
@@ -15,13 +16,25 @@
 #include <string>
 #include <vector>
 
+#include "digits/buffer.h"
+#include "digits/ieee.h"
+#include "digits/powers_of_five.h"
+#include "digits/tens.h"
+#include "digits/text_to_real.h"
 #include "float_read.h"
-#include "internal/kit.h"
 #include "kit_read.h"
 #include "number_texts.h"
 #include "platform.h"
-#include "read/powers_of_five.h"
+#include "read/read.h"
 #include "read_ref.h"
+#include "spec/spec.h"
+#include "text/engineering.h"
+#include "text/fewest.h"
+#include "text/field.h"
+#include "text/integer.h"
+#include "text/real.h"
+#include "text/text.h"
+#include "value/value.h"
 
 namespace {
 
@@ -66,8 +79,8 @@ TEST(ReadNumber, WhatAReaderKeeps)
 	};
 	for (const Row &r : rows) {
 		SCOPED_TRACE(r.text);
-		valio::decimal d;
-		EXPECT_EQ(valio::read_number(r.text, strlen(r.text), &d), r.read);
+		valio::digit_string d;
+		EXPECT_EQ(valio::scan_number(r.text, strlen(r.text), &d), r.read);
 		EXPECT_EQ(d.neg, r.neg);
 		std::string got;
 		for (int i = 0; i < d.n; ++i)
@@ -82,39 +95,39 @@ TEST(ReadNumber, WhatAReaderKeeps)
 
 TEST(ReadNumber, StopsAtTheGivenLength)
 {
-	valio::decimal d;
-	EXPECT_EQ(valio::read_number("2.5e3", 4, &d), 3u);
-	EXPECT_EQ(valio::read_number("-7", 1, &d), 0u);
-	EXPECT_EQ(valio::read_number("1e55", 3, &d), 3u);
+	valio::digit_string d;
+	EXPECT_EQ(valio::scan_number("2.5e3", 4, &d), 3u);
+	EXPECT_EQ(valio::scan_number("-7", 1, &d), 0u);
+	EXPECT_EQ(valio::scan_number("1e55", 3, &d), 3u);
 	EXPECT_EQ(d.exp, 5);
 }
 
 TEST(ReadNumber, KeepsTheDigitsThatDecideAndASticky)
 {
-	valio::decimal d;
+	valio::digit_string d;
 	// 800 digits kept; the zeros after them tell nothing, a later nonzero
 	// digit sets the sticky flag.
 	std::string t = "1" + std::string(798, '0') + "2" + std::string(50, '0');
-	ASSERT_EQ(valio::read_number(t.c_str(), t.size(), &d), t.size());
+	ASSERT_EQ(valio::scan_number(t.c_str(), t.size(), &d), t.size());
 	EXPECT_EQ(d.n, 800);
 	EXPECT_EQ(d.exp, 50);
 	EXPECT_FALSE(d.sticky);
 	t += "3.5";
-	ASSERT_EQ(valio::read_number(t.c_str(), t.size(), &d), t.size());
+	ASSERT_EQ(valio::scan_number(t.c_str(), t.size(), &d), t.size());
 	EXPECT_EQ(d.n, 800);
 	EXPECT_EQ(d.exp, 51);
 	EXPECT_TRUE(d.sticky);
 	// Zeros in front, however many, only move the exponent.
 	t = "0." + std::string(5000, '0') + "3e5002";
-	ASSERT_EQ(valio::read_number(t.c_str(), t.size(), &d), t.size());
+	ASSERT_EQ(valio::scan_number(t.c_str(), t.size(), &d), t.size());
 	EXPECT_EQ(d.n, 1);
 	EXPECT_EQ(d.exp, 1);
 	// An exponent far beyond any range is held, not wrapped.
 	t = "1e99999999999999999999";
-	valio::read_number(t.c_str(), t.size(), &d);
+	valio::scan_number(t.c_str(), t.size(), &d);
 	EXPECT_GT(d.exp, 100000000);
 	t = "1e-99999999999999999999";
-	valio::read_number(t.c_str(), t.size(), &d);
+	valio::scan_number(t.c_str(), t.size(), &d);
 	EXPECT_LT(d.exp, -100000000);
 }
 
@@ -198,8 +211,8 @@ bool agrees(const std::string &t)
 	}
 	// The C library skips blanks and reads hexadecimal, inf and nan: it is
 	// given the number that the kit's reader finds.
-	valio::decimal dec;
-	if (size_t n = valio::read_number(s, t.size(), &dec)) {
+	valio::digit_string dec;
+	if (size_t n = valio::scan_number(s, t.size(), &dec)) {
 		std::string number = t.substr(0, n);
 		double sd = strtod(number.c_str(), nullptr);
 		float sf = strtof(number.c_str(), nullptr);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The same bits on every target: the seeded number texts of number_texts.h
 // through the kit's reader of doubles, the float reader and, as lines, through
 // scan_line under the two real codes, folded into one 64-bit digest
@@ -15,10 +16,22 @@
 #include <string>
 #include <vector>
 
+#include "digits/buffer.h"
+#include "digits/ieee.h"
+#include "digits/tens.h"
+#include "digits/text_to_real.h"
 #include "float_read.h"
-#include "internal/kit.h"
 #include "kit_read.h"
 #include "number_texts.h"
+#include "read/read.h"
+#include "spec/spec.h"
+#include "text/engineering.h"
+#include "text/fewest.h"
+#include "text/field.h"
+#include "text/integer.h"
+#include "text/real.h"
+#include "text/text.h"
+#include "value/value.h"
 
 namespace {
 
@@ -52,7 +65,7 @@ void one(digest &g, const std::string &t, bool verbose)
 	g.add(bytes, sizeof bytes);
 	// The same text as a line of vin, cut to the line buffer, stored as
 	// a float and as a double.
-	size_t len = t.size() < valio::LINE_CAP ? t.size() : valio::LINE_CAP - 1;
+	size_t len = t.size() < valio::detail::LINE_CAP ? t.size() : valio::detail::LINE_CAP - 1;
 	uint32_t sf = 0;
 	uint64_t sd = 0;
 	bool okf = valio::scan_line(t.data(), len, &sf, 8);

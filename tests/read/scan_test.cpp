@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The conversion of a line's text into a value of a code, as vin() reads
 // every answer: whether the line holds a value, and what is stored.
 #include <gtest/gtest.h>
@@ -9,8 +10,20 @@
 
 #include <limits>
 
-#include "internal/kit.h"
+#include "digits/buffer.h"
+#include "digits/ieee.h"
+#include "digits/tens.h"
+#include "digits/text_to_real.h"
+#include "read/read.h"
+#include "spec/spec.h"
+#include "text/engineering.h"
+#include "text/fewest.h"
+#include "text/field.h"
+#include "text/integer.h"
+#include "text/real.h"
+#include "text/text.h"
 #include "value.h"
+#include "value/value.h"
 
 namespace {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Number texts to reals: the kit's own conversion gives exactly what the C
 // library gives under the "C" locale, bit for bit, for the short texts of
 // every day as for the edges of the ranges.
@@ -11,9 +12,21 @@
 #include <random>
 #include <string>
 
+#include "digits/buffer.h"
+#include "digits/ieee.h"
+#include "digits/tens.h"
+#include "digits/text_to_real.h"
 #include "float_read.h"
-#include "internal/kit.h"
 #include "kit_read.h"
+#include "read/read.h"
+#include "spec/spec.h"
+#include "text/engineering.h"
+#include "text/fewest.h"
+#include "text/field.h"
+#include "text/integer.h"
+#include "text/real.h"
+#include "text/text.h"
+#include "value/value.h"
 
 namespace {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Classification of conversion specifications: cf() and the constant
 // expression code_of() behind it.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A caller's "%" specification never reaches the formatted output as it is:
 // the directive is rebuilt with the argument the kit passes, and anything
 // that could read another argument, write through one, or has no defined
@@ -8,9 +9,21 @@
 #include <string.h>
 
 #include "console.h"
-#include "internal/kit.h"
+#include "digits/buffer.h"
+#include "digits/ieee.h"
+#include "digits/tens.h"
+#include "digits/text_to_real.h"
+#include "read/read.h"
+#include "spec/spec.h"
 #include "table.h"
+#include "text/engineering.h"
+#include "text/fewest.h"
+#include "text/field.h"
+#include "text/integer.h"
+#include "text/real.h"
+#include "text/text.h"
 #include "valio/valio.h"
+#include "value/value.h"
 
 namespace {
 
@@ -173,16 +186,16 @@ TEST(SafeFormat, VinRefusesWithoutReading)
 
 TEST(SafeFormat, TextIsShownWholeOrNotAtAll)
 {
-	char text[valio::TEXT_MAX + 1];
+	char text[valio::detail::TEXT_MAX + 1];
 	memset(text, 'a', sizeof text);
-	text[valio::TEXT_MAX - 1] = 0;
+	text[valio::detail::TEXT_MAX - 1] = 0;
 	{
 		Console con;
 		vpr("", text, "s");
-		EXPECT_EQ(con.out(), std::string(valio::TEXT_MAX - 1, 'a'));
+		EXPECT_EQ(con.out(), std::string(valio::detail::TEXT_MAX - 1, 'a'));
 	}
-	text[valio::TEXT_MAX - 1] = 'a';
-	text[valio::TEXT_MAX] = 0;
+	text[valio::detail::TEXT_MAX - 1] = 'a';
+	text[valio::detail::TEXT_MAX] = 0;
 	Console con;
 	vpr("", text, "s");
 	EXPECT_EQ(con.out(), vpr_error);
@@ -191,12 +204,12 @@ TEST(SafeFormat, TextIsShownWholeOrNotAtAll)
 TEST(SafeFormat, OverlongSpecificationIsRefused)
 {
 	int16_t n = 5;
-	std::string spec = "d" + std::string(valio::SPEC_MAX, ' ');
+	std::string spec = "d" + std::string(valio::detail::SPEC_MAX, ' ');
 	Console con;
 	vpr("", &n, spec.c_str());
 	spec.pop_back();
 	vpr("", &n, spec.c_str());
-	EXPECT_EQ(con.out(), "vpr ERROR\n5" + std::string(valio::SPEC_MAX - 1, ' '));
+	EXPECT_EQ(con.out(), "vpr ERROR\n5" + std::string(valio::detail::SPEC_MAX - 1, ' '));
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One verdict on a specification, while compiling and at run time.  The
 // typed front refuses a call exactly when the kit would refuse it whatever
 // the value: the shared rules (read_directive) against the parser the kit
@@ -18,11 +19,23 @@
 #include <string>
 #include <vector>
 
+#include "digits/buffer.h"
+#include "digits/ieee.h"
+#include "digits/tens.h"
+#include "digits/text_to_real.h"
 #include "directive_ref.h"
-#include "internal/kit.h"
+#include "read/read.h"
+#include "spec/spec.h"
+#include "text/engineering.h"
+#include "text/fewest.h"
+#include "text/field.h"
+#include "text/integer.h"
+#include "text/real.h"
+#include "text/text.h"
 #include "valio/detail/front.h"
 #include "valio/valio.h"
 #include "value.h"
+#include "value/value.h"
 
 namespace {
 
@@ -130,8 +143,16 @@ struct Verdicts {
 		bool parsed = valio::parse_directive(s, code, &d);
 		if (parsed == parse_rule(v))
 			return fail(spec, "the front's rule is not the parse's");
+		// vwhy() tells C callers the front's reason, and for a variable of
+		// another code that the type is not the code's.
+		using valio::detail::refusal_text;
+		if (strcmp(vwhy(s, code), refusal_text(v)) != 0)
+			fail(spec, "vwhy does not give the front's reason");
+		if (code >= 0 &&
+		    strcmp(vwhy(s, code == 9 ? 8 : 9), refusal_text(refusal::type)) != 0)
+			fail(spec, "vwhy does not refuse another code's variable");
 		bool any = false;
-		static char buf[2 * valio::TEXT_MAX];
+		static char buf[2 * valio::detail::TEXT_MAX];
 		for (const tv::Value &x : values(code)) {
 			++shown;
 			if (vfmt(buf, sizeof buf, "", x.b, s) >= 0) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The engineering notation's decimal exponent and mantissa, as the kit
 // now finds them from exact integers, against the reference copies of the
 // first exact integers and of the arithmetic before them (log10, pow, powl

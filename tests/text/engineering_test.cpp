@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Engineering notation: a real whose text would hold an exponent is shown
 // as a mantissa from 1 to below 1000, " E" and a power of ten that is a
 // multiple of three, under the float (code 8) and the double (code 9) type.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The fewest decimals as vpr shows them, through vfmt alone, against the
 // plain rule that writes each precision with the C library and reads it
 // back with strtod: values whose decimals lie about the tolerance away, or

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every float in a set of ranges, under f, e and g, through the kit's
 // search and engineering notation and through the references (the plain
 // rule of the fewest decimals from the C library, the old engineering

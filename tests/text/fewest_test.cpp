@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The fewest decimals from exact integer rounding, and the engineering
 // notation built on it, against the plain rule that writes each precision
 // with the C library and reads it back with strtod.
@@ -8,10 +9,22 @@
 
 #include <string>
 
+#include "digits/buffer.h"
+#include "digits/ieee.h"
+#include "digits/tens.h"
+#include "digits/text_to_real.h"
 #include "fewest_cases.h"
-#include "internal/kit.h"
 #include "platform.h"
+#include "read/read.h"
+#include "spec/spec.h"
+#include "text/engineering.h"
+#include "text/fewest.h"
+#include "text/field.h"
+#include "text/integer.h"
+#include "text/real.h"
+#include "text/text.h"
 #include "valio/valio.h"
+#include "value/value.h"
 
 namespace {
 
@@ -140,7 +153,7 @@ TEST(Fewest, SmallBuffers)
 	const double d[] = {1.0 / 3, 1234567.25, -9.5, 1e-5, 6.02214e23, 1e300, 112};
 	for (double v : d)
 		for (const char *spec : {"le", "lE", "lf", "lF", "lg", "lG"}) {
-			char whole[valio::TEXT_MAX];
+			char whole[valio::detail::TEXT_MAX];
 			int n = vfmt(whole, sizeof whole, "", &v, spec);
 			ASSERT_GT(n, 0) << v << " " << spec;
 			for (size_t cap = 0; cap <= 48; ++cap) {
@@ -208,7 +221,8 @@ TEST(Fewest, EngineeringMantissas)
 		if (!isfinite(v) || v == 0)
 			return 0;
 		int exp;
-		double m = valio::eng_settle(fabs(v), single, &exp);
+		double m = (single ? valio::eng_settle<float>(fabs(v), &exp)
+		                   : valio::eng_settle<double>(fabs(v), &exp));
 		return cases::same(m, single, 'f', why) ? 0 : (ADD_FAILURE() << why, 1);
 	});
 	int bad = 0;

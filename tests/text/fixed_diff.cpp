@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A caller's fixed notation in integers against the reference rounding of
 // the exact decimal (fixed_ref.h), at every precision from 0 to 21: random
 // doubles of every binary exponent up to 2^66, the ties of every precision

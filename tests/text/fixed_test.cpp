@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A real under a caller's "%" directive in fixed notation, which the kit
 // writes itself: every flag, width and precision, next to the C library
 // writing the same directive and the display's separator pass on its text.
@@ -12,13 +13,13 @@
 #include <vector>
 
 #include "chars.h"
-#include "internal/kit.h"
+#include "text/text.h"
 
 namespace {
 
 std::string shown(const std::string &spec, double v, bool single)
 {
-	char buf[valio::TEXT_MAX];
+	char buf[valio::detail::TEXT_MAX];
 	float f = static_cast<float>(v);
 	int n = single ? valio::text_of(buf, sizeof buf, &f, spec.c_str(), 8)
 	               : valio::text_of(buf, sizeof buf, &v, spec.c_str(), 9);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The thousands separators: the kit's writer of a number in fixed notation
 // from its integers, and the old separator pass on texts as the formatted
 // output writes them, which the references of the old texts still use (the
@@ -9,9 +10,20 @@
 
 #include <string>
 
+#include "digits/buffer.h"
+#include "digits/ieee.h"
+#include "digits/tens.h"
+#include "digits/text_to_real.h"
 #include "grouped_ref.h"
-#include "internal/kit.h"
-#include "output/buffer.h"
+#include "read/read.h"
+#include "spec/spec.h"
+#include "text/engineering.h"
+#include "text/fewest.h"
+#include "text/field.h"
+#include "text/integer.h"
+#include "text/real.h"
+#include "text/text.h"
+#include "value/value.h"
 
 namespace {
 

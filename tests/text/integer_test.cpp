@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Integers, characters and texts written by the kit itself: every flag,
 // width and precision it accepts, next to the C library writing the same
 // directive and the separator pass of the display applied to that text.
@@ -11,9 +12,21 @@
 #include <vector>
 
 #include "chars.h"
-#include "internal/kit.h"
+#include "digits/buffer.h"
+#include "digits/ieee.h"
+#include "digits/tens.h"
+#include "digits/text_to_real.h"
+#include "read/read.h"
+#include "spec/spec.h"
+#include "text/engineering.h"
+#include "text/fewest.h"
+#include "text/field.h"
+#include "text/integer.h"
+#include "text/real.h"
+#include "text/text.h"
 #include "valio/valio.h"
 #include "value.h"
+#include "value/value.h"
 
 namespace {
 
@@ -43,7 +56,7 @@ std::string expected(const std::string &dir, char conv, int8_t code, int64_t v)
 std::string shown(const std::string &spec, int8_t code, int64_t v)
 {
 	tv::Value slot(code, static_cast<double>(v));
-	char buf[valio::TEXT_MAX];
+	char buf[valio::detail::TEXT_MAX];
 	int n = valio::text_of(buf, sizeof buf, slot.b, spec.c_str(), code);
 	return n < 0 ? "(refused)" : std::string(buf, static_cast<size_t>(n));
 }

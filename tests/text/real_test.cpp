@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A real under a caller's e, E, f, F, g or G directive, written in the
 // kit's own digits, against the C library's printf writing the same
 // directive: every flag, widths, precisions from 0 to 60 and up to the
@@ -14,10 +15,22 @@
 #include <vector>
 
 #include "chars.h"
+#include "digits/buffer.h"
+#include "digits/ieee.h"
+#include "digits/tens.h"
+#include "digits/text_to_real.h"
 #include "fewest_cases.h"
-#include "internal/kit.h"
 #include "platform.h"
+#include "read/read.h"
 #include "real_cases.h"
+#include "spec/spec.h"
+#include "text/engineering.h"
+#include "text/fewest.h"
+#include "text/field.h"
+#include "text/integer.h"
+#include "text/real.h"
+#include "text/text.h"
+#include "value/value.h"
 
 namespace {
 

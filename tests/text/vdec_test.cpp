@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The decimal places search: the fewest decimals (or significant digits)
 // at which a real written out and read back lies within 1e-9 of itself.
 #include <gtest/gtest.h>
@@ -9,8 +10,20 @@
 #include <string>
 
 #include "console.h"
+#include "digits/buffer.h"
+#include "digits/ieee.h"
+#include "digits/tens.h"
+#include "digits/text_to_real.h"
 #include "fewest_ref.h"
-#include "internal/kit.h"
+#include "read/read.h"
+#include "spec/spec.h"
+#include "text/engineering.h"
+#include "text/fewest.h"
+#include "text/field.h"
+#include "text/integer.h"
+#include "text/real.h"
+#include "text/text.h"
+#include "value/value.h"
 
 namespace {
 
@@ -26,18 +39,20 @@ int places(const void *value, const char *spec)
 	bool single = valio::detail::code_of(spec) == 8;
 	double v =
 	        single ? *static_cast<const float *>(value) : *static_cast<const double *>(value);
-	char letter = *valio::find_any(spec, "eEfFgG");
+	char letter = *valio::detail::find_any(spec, "eEfFgG");
 	char buf[400];
 	size_t n;
 	// Not finite, within the tolerance of 0, or an integer of 2^53 or
 	// more under f: 0 before any search.
-	if (valio::first_precision(v, letter))
+	if (valio::no_decimals_tried(v, letter))
 		return 0;
 	switch (letter | 0x20) {
-	case 'f': return valio::vdec(v, single).p;
+	case 'f': return (single ? valio::vdec<float>(v) : valio::vdec<double>(v)).p;
 	case 'g':
 		if (!valio::exponent_at(v, letter, 10))
-			return valio::vdec_general(v, single).prec;
+			return (single ? valio::vdec_general<float>(v)
+			               : valio::vdec_general<double>(v))
+			        .prec;
 		break;
 	}
 	return ref::fewest_decimals(v, single, letter, buf, sizeof buf, &n);

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #define _POSIX_C_SOURCE 200809L
 /* VIN and VPR as a C11 program uses them: the results, the refusals, and
  * the types that _Generic gives.  Prints each broken expectation and exits
@@ -118,10 +119,32 @@ int main(void)
 	const int16_t five = 5;
 	char *p = text;
 	expect(VPR("k", five, opaque("d")) == 5, "a const variable shown");
-	expect(VPR("p", p, opaque("s")) == -1, "a char pointer has no room to check: refused");
+	expect(VPR("p", p, opaque("s")) == 5, "a char pointer shows the text it points to");
 	expect(strcmp(screen(), "n = 1,234\nvpr ERROR\nvpr ERROR\ni = 7\nt = 5\ncf ERROR\nvpr "
-	                        "ERROR\nk = 5vpr ERROR\n") == 0,
+	                        "ERROR\nk = 5p = 5") == 0,
 	       "VPR's lines");
+
+	/* Showing only reads a text: a char array of any size and a char pointer,
+	 * const or not, are shown under a text code, and only under one.  A
+	 * question fills a text, and keeps wanting room for a line. */
+	console("");
+	char plate[10] = "Plate 1";
+	const char *unit = "mm";
+	const char *const fixed = "kg";
+	char *none = 0;
+	expect(VPR("name", name, opaque("s\n")) == 9, "char[20] shown");
+	expect(VPR("plate", plate, opaque("%-8s|\n")) == 18, "char[10] shown in a field");
+	expect(VPR("unit", unit, opaque("s\n")) == 10, "a const char pointer shown");
+	expect(VPR("fixed", fixed, opaque("s\n")) == 11, "a const pointer to const shown");
+	expect(VPR("unit", unit, opaque("d\n")) == -1, "a pointer under a number's code refused");
+	expect(VPR("plate", plate, opaque("c\n")) == -1, "an array under c refused");
+	expect(VIN("plate", plate, opaque("s"), 0, "") == VALIO_REFUSED, "char[10] is not filled");
+	expect(VIN("unit", none, opaque("s"), 0, "") == VALIO_REFUSED && none == 0,
+	       "a pointer is not filled");
+	expect(strcmp(screen(),
+	              "name = x\nplate = Plate 1 |\nunit = mm\nfixed = kg\nvpr ERROR\nvpr "
+	              "ERROR\nplate [VIN ERROR\nunit [VIN ERROR\n") == 0,
+	       "the texts' lines");
 
 	/* Constant specifications that do not fit are also refused at run time;
 	 * the compiler's warning for them is expected here. */
@@ -129,9 +152,29 @@ int main(void)
 #pragma GCC diagnostic ignored "-Wattribute-warning"
 	console("");
 	expect(VPR("n", n, "d kg\n") == -1, "constant d kg refused");
-	expect(VPR("name", name, "s") == -1, "constant s into char[20] refused");
-	expect(strcmp(screen(), "vpr ERROR\nvpr ERROR\n") == 0, "constant refusals' lines");
+	expect(VIN("name", name, "s", 0, "") == VALIO_REFUSED, "constant s into char[20] refused");
+	expect(strcmp(screen(), "vpr ERROR\nname [VIN ERROR\n") == 0, "constant refusals' lines");
 #pragma GCC diagnostic pop
+
+	/* A text with no NUL within its array is read no further than the
+	 * array: shown up to its size, by VPR and in VIN's question.  The
+	 * array ends the struct, so what lies beyond it is not the text. */
+	struct {
+		char full[40];
+		char beyond[8];
+	} t;
+	memset(t.full, 'w', sizeof t.full);
+	memcpy(t.beyond, "BEYOND", 7);
+	char w40[41];
+	memset(w40, 'w', 40);
+	w40[40] = 0;
+	char want[128];
+	snprintf(want, sizeof want, "f = %s|\nF [%s] ? ", w40, w40);
+	console("new\n");
+	expect(VPR("f", t.full, opaque("s|\n")) == 46, "a full char[40] shown whole");
+	expect(VIN("F", t.full, opaque("s"), 0, "") == VALIO_READ && strcmp(t.full, "new") == 0,
+	       "a full char[40] replaced by the line");
+	expect(strcmp(screen(), want) == 0, "a full char[40] shown up to its size");
 
 	/* The compiler's classification is cf's, for every set of the letters
 	 * that count. */
@@ -151,6 +194,33 @@ int main(void)
 	}
 	screen();
 	expect(agree, "the compile-time classification is cf's");
+
+	/* Why a specification is refused for a variable of a code, as the typed
+	 * front names it; "" where it is shown. */
+	static const struct {
+		const char *spec;
+		int8_t code;
+		const char *why;
+	} whys[] = {
+	        {"lf\n", VALIO_DOUBLE, ""},
+	        {"%-8s|", VALIO_TEXT, ""},
+	        {"lf Ohm\n", VALIO_DOUBLE, "the variable is not of the type the code wants"},
+	        {"lf Ohm\n", VALIO_FLOAT, ""},
+	        {"d", -1, "the variable is not of the type the code wants"},
+	        {"x", VALIO_INT16, "the specification names no value type"},
+	        {0, VALIO_INT16, "the specification names no value type"},
+	        {"%lf %lf\n", VALIO_DOUBLE, "two directives"},
+	        {"%lf%n", VALIO_DOUBLE, "%n is never accepted"},
+	        {"%*d", VALIO_INT16, "a width from an argument"},
+	        {"%#d", VALIO_INT16, "the # flag, which only a real takes"},
+	        {"%x d", VALIO_INT16, "a conversion letter the code does not take"},
+	        {"%700d", VALIO_INT16, "no value fits in 639 characters"},
+	        {"%.634le", VALIO_DOUBLE, ""}, /* a NaN still fits */
+	};
+	for (size_t w = 0; w < sizeof whys / sizeof whys[0]; ++w) {
+		const char *why = vwhy(whys[w].spec, whys[w].code);
+		expect(why && strcmp(why, whys[w].why) == 0, whys[w].why);
+	}
 
 	/* The names of the codes are the numbers cf gives and the manual lists. */
 	static const struct {

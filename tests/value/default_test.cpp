@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The default in the type of a code, as vin() shows and stores it:
 // integers truncated toward zero and cut to their width, a float rounded.
 #include <gtest/gtest.h>
@@ -9,8 +10,20 @@
 
 #include <limits>
 
-#include "internal/kit.h"
+#include "digits/buffer.h"
+#include "digits/ieee.h"
+#include "digits/tens.h"
+#include "digits/text_to_real.h"
+#include "read/read.h"
+#include "spec/spec.h"
+#include "text/engineering.h"
+#include "text/fewest.h"
+#include "text/field.h"
+#include "text/integer.h"
+#include "text/real.h"
+#include "text/text.h"
 #include "value.h"
+#include "value/value.h"
 
 namespace {
 

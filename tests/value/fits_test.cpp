@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The checked calls behind VIN and VPR: a variable's type and size against
 // the code of the specification, refused before anything is read or
 // written.
@@ -19,17 +20,34 @@ struct Row {
 	int8_t type; // the code of the variable's C type, -1 for none
 	size_t size;
 	bool fits;
+	bool shown = fits; // showing only reads: a text of any size is shown
 };
 
 const Row rows[] = {
-        {"c", 0, 1, true},       {"s", 1, 40, true},  {"%20s", 1, 64, true}, {"s", 1, 39, false},
-        {"s", 1, 8, false},      {"hd", 2, 1, true},  {"hu", 3, 1, true},    {"d", 4, 2, true},
-        {"u", 5, 2, true},       {"ld", 6, 4, true},  {"lu", 7, 4, true},    {"f", 8, 4, true},
-        {"lf", 9, 8, true},      {"d", 6, 4, false},  // int under "d"
-        {"ld", -1, 8, false},    {"ld", 4, 2, false}, // long; int16_t under "ld"
-        {"d kg\n", 4, 2, false},                      // the g makes it a float
-        {"lf", 8, 4, false},     {"f", 9, 8, false},  {"s", 0, 1, false},    {"c", 2, 1, false},
-        {"hu", 2, 1, false},     {"d", 4, 4, false},
+        {"c", 0, 1, true},
+        {"s", 1, 40, true},
+        {"%20s", 1, 64, true},
+        {"s", 1, 39, false, true},
+        {"s", 1, 8, false, true},
+        {"hd", 2, 1, true},
+        {"hu", 3, 1, true},
+        {"d", 4, 2, true},
+        {"u", 5, 2, true},
+        {"ld", 6, 4, true},
+        {"lu", 7, 4, true},
+        {"f", 8, 4, true},
+        {"lf", 9, 8, true},
+        {"d", 6, 4, false}, // int under "d"
+        {"ld", -1, 8, false},
+        {"ld", 4, 2, false},     // long; int16_t under "ld"
+        {"d kg\n", 4, 2, false}, // the g makes it a float
+        {"lf", 8, 4, false},
+        {"f", 9, 8, false},
+        {"s", 0, 1, false},
+        {"c", 2, 1, false},
+        {"hu", 2, 1, false},
+        {"d", 4, 4, false},
+        {"%-5s|", 1, 1, false, true}, // a text of one byte
 };
 
 TEST(Checked, Vtpr)
@@ -39,7 +57,7 @@ TEST(Checked, Vtpr)
 		alignas(8) char v[64] = "abc";
 		Sink out;
 		int n = vtpr(out.f(), "v", v, r.type, r.size, r.spec);
-		if (r.fits) {
+		if (r.shown) {
 			EXPECT_GT(n, 0);
 			EXPECT_EQ(out.text().find("ERROR"), std::string::npos);
 		} else {

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 // Not an interface: the kit and its typed front share these, and a program
 // must not name them.
 //

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 // Not an interface: the one entry of the kit that the typed front calls,
 // and the form in which it hands over a specification.  A program must not
 // name anything here; it may change in any release.

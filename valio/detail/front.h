@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 // Not an interface: the machinery of the typed front, which valio.hpp
 // includes.  A program must not name anything here; it may change in any
 // release.
@@ -339,6 +340,96 @@ constexpr size_t length(const char *s) noexcept
 	return n;
 }
 
+// The letters that decided a specification's code, as the error names
+// them: a "c" alone, or an "s" alone, or else the real letter, "u", or "d"
+// or "i" that gave the base, with "h" and "l" or "L" where they occur (the
+// first of each), in the order they stand.  A letter outside the directive
+// is named with the word of literal text it stands in: "l, f, h of Ohm".
+struct letters_text {
+	char s[256];
+};
+
+constexpr letters_text deciding_letters(const char *spec) noexcept
+{
+	// The directive: from the first "%" that is not "%%", or from the start,
+	// over flags, width, precision and size letters to one letter.
+	const char *from = spec;
+	for (const char *p = spec; *p; ++p) {
+		if (p[0] == '%' && p[1] == '%') {
+			++p;
+		} else if (p[0] == '%') {
+			from = p + 1;
+			break;
+		}
+	}
+	const char *to = from;
+	while (*to && has_char("-+ #0123456789.hlL", *to))
+		++to;
+	if (*to)
+		++to;
+	const char *first[128] = {};
+	for (const char *p = spec; *p; ++p) {
+		unsigned char ch = static_cast<unsigned char>(*p);
+		if (ch < 128 && !first[ch])
+			first[ch] = p;
+	}
+	auto at = [&first](char ch) { return first[static_cast<unsigned char>(ch)]; };
+	auto earliest = [&first](const char *set) {
+		const char *at = nullptr;
+		for (; *set; ++set) {
+			const char *p = first[static_cast<unsigned char>(*set)];
+			if (p && (!at || p < at))
+				at = p;
+		}
+		return at;
+	};
+	const char *chosen[3] = {};
+	if (at('c')) {
+		chosen[0] = at('c');
+	} else if (at('s')) {
+		chosen[0] = at('s');
+	} else {
+		chosen[0] = earliest("eEfFgG");
+		if (!chosen[0])
+			chosen[0] = at('u') ? at('u') : earliest("di");
+		chosen[1] = at('h');
+		chosen[2] = earliest("lL");
+	}
+	letters_text t{};
+	size_t n = 0;
+	auto put = [&t, &n](char ch) {
+		if (n + 1 < sizeof t.s)
+			t.s[n++] = ch;
+	};
+	for (const char *last = nullptr;;) {
+		const char *next = nullptr;
+		for (const char *p : chosen)
+			if (p && (!last || p > last) && (!next || p < next))
+				next = p;
+		if (!next)
+			break;
+		if (last) {
+			put(',');
+			put(' ');
+		}
+		put(*next);
+		if (next < from || next >= to) {
+			auto blank = [](char ch) { return ch == ' ' || ch == '\t' || ch == '\n'; };
+			const char *a = next, *b = next;
+			while (a > spec && !blank(a[-1]))
+				--a;
+			while (*b && !blank(*b))
+				++b;
+			for (const char *w = " of "; *w; ++w)
+				put(*w);
+			for (; a < b; ++a)
+				put(*a);
+		}
+		last = next;
+	}
+	return t;
+}
+
 // A text of the tables as a template argument of class type.
 template <size_t N> struct name {
 	char s[N];
@@ -362,12 +453,30 @@ template <refusal R> constexpr auto reason() noexcept
 	return name_of<length(refusal_text(R)) + 1>(refusal_text(R));
 }
 
+// The deciding letters of S, from a copy in the evaluation's own frame (see
+// classify).
+template <auto S> consteval letters_text letters_of() noexcept
+{
+	char s[sizeof S.s] = {};
+	for (size_t i = 0; i < sizeof s; ++i)
+		s[i] = S.s[i];
+	return deciding_letters(s);
+}
+
+template <auto S> constexpr auto decided() noexcept
+{
+	constexpr letters_text t = letters_of<S>();
+	return name_of<length(t.s) + 1>(t.s);
+}
+
 // Labels for the arguments of the error.  g++ shows a text argument as the
 // text ({"ld"}); clang shows only the codes of its characters, but shows a
 // character argument as the character, so there a text is spelled out
 // ('l', 'd').
 #if defined(__clang__)
 template <char... C> struct specification {
+};
+template <char... C> struct letters {
 };
 template <char... C> struct wants {
 };
@@ -379,6 +488,8 @@ template <template <char...> class L, auto T>
 using label = decltype(spell<L, T>(std::make_index_sequence<sizeof T.s - 1>()));
 #else
 template <auto S> struct specification {
+};
+template <name W> struct letters {
 };
 template <name W> struct wants {
 };
@@ -393,18 +504,20 @@ template <typename T> struct given {
 
 // Instantiated only for a call that the kit would refuse; its arguments
 // are the diagnosis.
-template <typename S, typename C, typename W, typename G, typename Y> struct refused {
+template <typename S, typename C, typename L, typename W, typename G, typename Y> struct refused {
 	static_assert(sizeof(Y) == 0, "valio: the front refuses this call (see "
 	                              "valio::detail::refused above: the specification, its "
-	                              "code, the type the code wants, the type given, and why)");
+	                              "code, the letters that decided it, the type the code "
+	                              "wants, the type given, and why)");
 };
 
 template <auto S, typename T, bool Reads> void refuse() noexcept
 {
 	constexpr int8_t c = classify<S>();
 	constexpr refusal r = verdict<S, T, Reads>();
-	static_assert(sizeof(refused<label<specification, S>, code<c>, label<wants, wanted<c>()>,
-	                             given<T>, label<why, reason<r>()>>) > 0);
+	static_assert(
+	        sizeof(refused<label<specification, S>, code<c>, label<letters, decided<S>()>,
+	                       label<wants, wanted<c>()>, given<T>, label<why, reason<r>()>>) > 0);
 }
 
 } // namespace valio::detail

@@ -1,12 +1,14 @@
+// SPDX-License-Identifier: MIT
 #include "digits/decimal.h"
-#include "digits/round.h"
+#include "digits/ieee.h"
+#include "digits/u128.h"
 
 namespace valio::exact {
 
 namespace {
 
 // 10^0 to 10^9.
-inline uint32_t ten(int k)
+inline uint32_t word_power(int k)
 {
 	return static_cast<uint32_t>(powers_of_ten.p[k]);
 }
@@ -19,18 +21,11 @@ constexpr int FRACTION_POINT = 3;
 constexpr int FRACTION_WORDS = WORDS - FRACTION_POINT - 1;
 
 // |v| as m * 2^e, m below 2^53.
-void split(double v, uint64_t &m, int &e)
+void binary_of(double v, uint64_t &m, int &e)
 {
-	uint64_t bits;
-	__builtin_memcpy(&bits, &v, sizeof bits);
-	auto be = static_cast<int>(bits >> 52 & 0x7ff);
-	m = bits & ((uint64_t{1} << 52) - 1);
-	if (be) {
-		m |= uint64_t{1} << 52;
-		e = be - 1075;
-	} else {
-		e = -1074;
-	}
+	auto b = real_bits<double>::of(v);
+	m = b.significand();
+	e = b.exponent();
 }
 
 void zero(decimal &d)
@@ -111,7 +106,7 @@ bool load(decimal &d, uint64_t m, int e, int words)
 	}
 	for (; left; left -= 64)
 		cut |= pass(d, limit, [](uint64_t &rest, uint32_t w) {
-			rounding::u128 x = wide::mul(rest, BASE) + rounding::u128(w);
+			wide::u128 x = wide::mul(rest, BASE) + wide::u128(w);
 			rest = static_cast<uint64_t>(x);
 			return static_cast<uint32_t>(static_cast<uint64_t>(x >> 64));
 		});
@@ -125,7 +120,7 @@ void round_at(decimal &d, int q, bool cut)
 	int i = q / 9, k = q % 9;
 	if (i >= d.end)
 		return; // nothing held is dropped, and a cut alone is below half
-	uint32_t unit = ten(9 - k);
+	uint32_t unit = word_power(9 - k);
 	uint32_t rest = i >= d.top ? d.w[i] % unit : 0;
 	uint32_t half = unit / 2;
 	bool up = rest > half;
@@ -170,7 +165,7 @@ void fixed(decimal &d, double v, int prec)
 {
 	uint64_t m;
 	int e;
-	split(v, m, e);
+	binary_of(v, m, e);
 	if (!m) {
 		zero(d);
 		return;
@@ -185,7 +180,7 @@ bool significant(decimal &d, double v, int sig)
 {
 	uint64_t m;
 	int e;
-	split(v, m, e);
+	binary_of(v, m, e);
 	if (!m) {
 		zero(d);
 		return false;
@@ -207,7 +202,7 @@ void put(digit_run &r, const decimal &d, int from, int n)
 	for (int to = from + n; to > from;) {
 		int j = (to - 1) / 9;
 		int lo = from > 9 * j ? from : 9 * j;
-		uint32_t x = j >= d.top && j < d.end ? d.w[j] / ten(9 * j + 9 - to) : 0;
+		uint32_t x = j >= d.top && j < d.end ? d.w[j] / word_power(9 * j + 9 - to) : 0;
 		r.number(x, static_cast<size_t>(to - lo));
 		to = lo;
 	}
@@ -221,7 +216,8 @@ int trimmed(const decimal &d, int from, int n)
 	while (to > from) {
 		int j = (to - 1) / 9;
 		int lo = from > 9 * j ? from : 9 * j;
-		uint32_t x = j >= d.top ? d.w[j] / ten(9 * j + 9 - to) % ten(to - lo) : 0;
+		uint32_t x =
+		        j >= d.top ? d.w[j] / word_power(9 * j + 9 - to) % word_power(to - lo) : 0;
 		if (x) {
 			for (; x % 10 == 0; x /= 10)
 				--to;

@@ -1,10 +1,12 @@
+/* SPDX-License-Identifier: MIT */
 // The exact decimal digits of a finite real, from a big integer of the
 // kit's own: words of nine decimal digits (base 10^9), as many as a double
 // needs (35 for the 309 digits before the point of the largest, 120 for the
 // 1074 digits after the point of the smallest), rounded half to even at one
 // decimal place, as printf rounds the exact binary value.  Only integer
 // arithmetic of 64 bits is involved, so the digits are the same on every
-// platform.
+// platform.  The same representation as musl's printf uses for its %e, %f
+// and %g (a binary fraction turned into base 10^9 words by halving).
 #ifndef VALIO_DIGITS_DECIMAL_H
 #define VALIO_DIGITS_DECIMAL_H
 

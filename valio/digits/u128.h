@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 // The kit's 128-bit unsigned integer: the compiler's own where it has one,
 // else two 64-bit words with exactly the operations the digit routines ask
 // of it.  Both spell the same code: construction from a 64-bit integer, the
@@ -76,30 +77,12 @@ constexpr pair128 mul_pair(uint64_t a, uint64_t b)
 	return {hh + (lh >> 32) + (hl >> 32) + (mid >> 32), (mid << 32) | (ll & 0xffffffff)};
 }
 
-// The number of significant bits of x, 0 for 0.
-constexpr int width_of(uint64_t hi, uint64_t lo)
-{
-	if (hi)
-		return 128 - __builtin_clzll(hi);
-	return lo ? 64 - __builtin_clzll(lo) : 0;
-}
-
-constexpr int width(pair128 x)
-{
-	return width_of(x.hi, x.lo);
-}
-
 #if defined(__SIZEOF_INT128__)
 __extension__ typedef unsigned __int128 u128;
 
 constexpr u128 mul(uint64_t a, uint64_t b)
 {
 	return static_cast<u128>(a) * b;
-}
-
-constexpr int width(u128 x)
-{
-	return width_of(static_cast<uint64_t>(x >> 64), static_cast<uint64_t>(x));
 }
 #else
 using u128 = pair128;

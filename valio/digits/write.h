@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 // The one writer of decimal digits in the kit: right to left, each digit at
 // its final place, copied from a table of the groups 000 to 999, a group of
 // three with its thousands separator at once where the number is grouped,
@@ -52,7 +53,9 @@ constexpr power_table make_powers() noexcept
 
 inline constexpr power_table powers_of_ten = make_powers();
 
-// For a 32-bit x whose highest bit is bit b, entry b holds x's fewest
+// The digit count by one addition, Kendall Willets' table as Daniel Lemire
+// describes it ("Counting the digits of 64-bit integers", 2021): for a
+// 32-bit x whose highest bit is bit b, entry b holds x's fewest
 // digits d in the high half and, where 10^d is in that bit's range, 2^32 -
 // 10^d in the low one: adding x carries 1 into the digits exactly when x
 // reaches 10^d.
@@ -226,25 +229,6 @@ struct digit_run {
 		}
 		at = put_top<exact>(at, x, n);
 		room -= static_cast<unsigned>(n);
-	}
-
-	// n digit characters, copied a group at a time.
-	void copy(const char *s, size_t n) noexcept
-	{
-		while (n) {
-			size_t k = n;
-			if (grouped) {
-				if (!room) {
-					*--at = SEPARATOR;
-					room = 3;
-				}
-				if (k > room)
-					k = room;
-				room -= static_cast<unsigned>(k);
-			}
-			for (size_t i = 0; i < k; ++i)
-				*--at = s[--n];
-		}
 	}
 };
 

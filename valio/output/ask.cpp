@@ -1,12 +1,27 @@
+// SPDX-License-Identifier: MIT
 #include <stdio.h>
 #include <string.h>
 
-#include "internal/kit.h"
+#include "digits/buffer.h"
 #include "output/source.h"
 #include "output/stream.h"
+#include "read/read.h"
+#include "spec/spec.h"
+#include "text/text.h"
 #include "valio.h"
+#include "value/value.h"
 
 namespace valio {
+
+using detail::bounded_length;
+using detail::code_of;
+using detail::code_row;
+using detail::LINE_CAP;
+using detail::row_of;
+using detail::SPEC_MAX;
+using detail::TEXT_MAX;
+using detail::too_long;
+using detail::value_kind;
 namespace {
 
 // A question is gathered and handed to the stream in one call: the prompt,
@@ -24,7 +39,7 @@ template <typename Source> int refuse(question &q, FILE *out, const Source &spec
 {
 	q.send();
 	spec.report(out);
-	fputs("VIN ERROR\n", out);
+	fputs(VIN_ERROR + 2, out);
 	return VALIO_REFUSED;
 }
 
@@ -58,10 +73,12 @@ int no_value(line_state state, const char *line, size_t n)
 // in is read.  The result is one of enum valio_answer: the line gave the
 // value; it was empty, held no value of the type, or input ended, and the
 // default was stored; or the call was refused with the error line, and
-// nothing was read or stored.
+// nothing was read or stored.  A text is read no further than size bytes
+// (vtin() knows the variable's size): one without a NUL in them is shown up
+// to its size.
 template <typename Source>
 int ask(FILE *in, FILE *out, const char *prompt, void *value, const Source &spec, double def,
-        const char *unit)
+        const char *unit, size_t size = static_cast<size_t>(-1))
 {
 	if (!in || !out)
 		return VALIO_REFUSED;
@@ -78,7 +95,13 @@ int ask(FILE *in, FILE *out, const char *prompt, void *value, const Source &spec
 	line_state state = line_state::line;
 	if (row->kind == value_kind::text) {
 		char *text = static_cast<char *>(value);
-		q.puts(text);
+		const char *shown = text;
+		for (size_t k = bounded_length(text, size); k;) {
+			size_t piece = k < QUESTION_CAP ? k : QUESTION_CAP;
+			q.put(shown, piece);
+			shown += piece;
+			k -= piece;
+		}
 		size_t n = answer(q, in, out, line, &state);
 		if (!n)
 			return no_value(state, line, n);
@@ -128,11 +151,13 @@ int vtin(FILE *in, FILE *out, const char *prompt, void *value, int8_t type, size
 {
 	using namespace valio;
 	int8_t code = code_of(spec);
-	if (code < 0 || fits_variable(code, type, size))
+	if (code < 0)
 		return vfin(in, out, prompt, value, spec, def, unit);
+	if (fits_variable(code, type, size))
+		return ask(in, out, prompt, value, text_source{spec}, def, unit, size);
 	if (out) {
 		fputs(prompt ? prompt : "", out);
-		fputs(" [VIN ERROR\n", out);
+		fputs(VIN_ERROR, out);
 	}
 	return VALIO_REFUSED;
 }

@@ -1,5 +1,5 @@
+// SPDX-License-Identifier: MIT
 #include "detail/entry.h"
-#include "internal/kit.h"
 #include "output/source.h"
 
 // The typed front's calls (detail/entry.h): the specification's form read

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 // Where a public call's specification comes from: its text, classified and
 // parsed at every call (vfmt, vfpr, vfin), or the typed front's form, whose
 // directive was parsed while the program compiled (valio_front).  The body
@@ -11,17 +12,18 @@
 #include <stdio.h>
 
 #include "detail/entry.h"
-#include "internal/kit.h"
+#include "spec/spec.h"
 #include "text/quick.h"
+#include "text/text.h"
 
 namespace valio {
 
 struct text_source {
 	const char *spec;
 
-	int8_t code() const { return code_of(spec); }
+	int8_t code() const { return detail::code_of(spec); }
 	// More than SPEC_MAX characters.
-	bool overlong() const { return too_long(spec); }
+	bool overlong() const { return detail::too_long(spec); }
 	// The line "cf ERROR" on out when the specification names no type.
 	void report(FILE *out) const { report_code(out, spec); }
 	// The value's line (line_of) for the code.
@@ -48,7 +50,7 @@ struct form_source {
 	int8_t c;
 
 	explicit form_source(const char *f)
-	    : form(f), spec(f + form_head), c(static_cast<int8_t>(f[form_code]))
+	    : form(f), spec(f + detail::form_head), c(static_cast<int8_t>(f[detail::form_code]))
 	{
 	}
 
@@ -58,24 +60,31 @@ struct form_source {
 	int line(char *buf, size_t cap, const void *value, int8_t code) const
 	{
 		directive d;
-		read_form(form, d);
+		detail::read_form(form, d);
 		return line_under(buf, cap, value, spec, code, d,
-		                  form_at(form, form_flags) & form_newline);
+		                  detail::form_at(form, detail::form_flags) & detail::form_newline);
 	}
 	[[gnu::always_inline]] int classify_line(char *buf, size_t cap, const void *value,
 	                                         int8_t *code) const
 	{
 		*code = c;
-		unsigned way = form_at(form, form_way);
-		if (way == way_directive)
+		unsigned way = detail::form_at(form, detail::form_way);
+		if (way == detail::way_directive)
 			return line(buf, cap, value, c);
-		size_t post = form_at(form, form_post), n = form_at(form, form_length);
-		if (way == way_integer)
-			return short_integer(buf, cap, value, c, spec, post, n);
-		return short_fewest(buf, cap, value, c, form[form_conv], spec + post, n - post,
-		                    way == way_fewest_line);
+		size_t post = detail::form_at(form, detail::form_post),
+		       n = detail::form_at(form, detail::form_length);
+		if (way == detail::way_integer)
+			return quick_form_integer(buf, cap, value, c, spec, post, n);
+		return quick_fewest(buf, cap, value, c, form[detail::form_conv], spec + post,
+		                    n - post, way == detail::way_fewest_line);
 	}
 };
+
+// The typed front's calls of the three bodies (output/front.cpp).
+int front_format(const form_source &s, char *buf, size_t cap, const char *name, const void *value);
+int front_show(const form_source &s, FILE *out, const char *name, const void *value);
+int front_ask(const form_source &s, FILE *in, FILE *out, const char *prompt, void *value,
+              double def, const char *unit);
 
 } // namespace valio
 

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 // The stream end of the kit.  Everything vfpr() and vfin() write to their
 // output stream goes through one stream_out, which counts the bytes and remembers
 // a short write, so that a caller learns once, at the end, what came out.
@@ -7,9 +8,14 @@
 #include <stddef.h>
 #include <stdio.h>
 
-#include "internal/kit.h"
+#include "detail/codes.h"
 
 namespace valio {
+
+// The error lines, each written from here alone: vfpr()'s, and vfin()'s,
+// which after a prompt follows " [" (VIN_ERROR + 2 is the line alone).
+constexpr char VPR_ERROR[] = "vpr ERROR\n";
+constexpr char VIN_ERROR[] = " [VIN ERROR\n";
 
 struct stream_out {
 	FILE *f;
@@ -26,7 +32,10 @@ struct stream_out {
 	}
 
 	// A zero-terminated text.
-	void puts(const char *s) noexcept { put(s, bounded_length(s, static_cast<size_t>(-1))); }
+	void puts(const char *s) noexcept
+	{
+		put(s, detail::bounded_length(s, static_cast<size_t>(-1)));
+	}
 };
 
 // The pieces of one message gathered in a buffer of N bytes and handed to

@@ -1,4 +1,8 @@
-#include "internal/kit.h"
+// SPDX-License-Identifier: MIT
+#include <errno.h>
+#include <stdio.h>
+
+#include "read/read.h"
 
 namespace valio {
 
@@ -9,12 +13,37 @@ namespace valio {
 // which: ended when input ended or failed before any character was read,
 // too_long for a line that did not fit, and line otherwise, a line cut short
 // by a read error included (it counts as empty).
+//
+// Only this call's reads count.  An error indicator already set (by an
+// earlier interrupted read, a stray write) is cleared first, so that the
+// indicator afterwards is set exactly when this call's read failed; at the
+// end of input it is left, since clearing it would clear the end too, and
+// the stream gives no more characters then anyway.  A read that a signal
+// interrupted is tried again, so a signal never cuts a line in two: the
+// rest of it would otherwise answer the next question.
 size_t read_line(FILE *in, char *buf, size_t cap, line_state *state)
 {
+	held_stream h(in);
+	if (h.failed() && !h.ended())
+		h.clear();
 	size_t n = 0;
-	bool over = false, any = false;
+	bool over = false, any = false, retried = false;
 	int c;
-	while ((c = getc(in)) != EOF && c != '\n') {
+	for (;;) {
+		c = h.next();
+		if (c == EOF) {
+			// errno is cleared for the new try, so that a reader that
+			// fails without setting it is not taken for another signal.
+			if (h.failed() && !h.ended() && errno == EINTR) {
+				h.clear();
+				errno = 0;
+				retried = true;
+				continue;
+			}
+			break;
+		}
+		if (c == '\n')
+			break;
 		any = true;
 		if (n + 1 < cap)
 			buf[n++] = static_cast<char>(c);
@@ -23,12 +52,14 @@ size_t read_line(FILE *in, char *buf, size_t cap, line_state *state)
 	}
 	// Only a line cut short needs the error indicator: with no character
 	// read the line is empty either way.
-	bool failed = c == EOF && any && ferror(in);
+	bool cut = c == EOF && any && h.failed();
+	if (retried && errno == 0)
+		errno = EINTR;
 	if (state)
-		*state = c == EOF && !any  ? line_state::ended
-		         : over && !failed ? line_state::too_long
-		                           : line_state::line;
-	if (over || failed)
+		*state = c == EOF && !any ? line_state::ended
+		         : over && !cut   ? line_state::too_long
+		                          : line_state::line;
+	if (over || cut)
 		n = 0;
 	if (cap)
 		buf[n] = 0;

@@ -1,6 +1,14 @@
-#include "internal/kit.h"
+// SPDX-License-Identifier: MIT
+#include "detail/directive.h"
+#include "read/read.h"
+#include "value/value.h"
 
 namespace valio {
+
+using detail::code_row;
+using detail::code_rows;
+using detail::is_digit;
+using detail::value_kind;
 
 // Exponents and digit positions are held to this magnitude, far beyond any
 // real's range, so that no count can overflow however long the text.
@@ -9,7 +17,7 @@ constexpr int32_t FAR = 100000000;
 // The digits of a run from p to end into d's digits, n of them so far, as
 // long as there is room; a later nonzero digit sets the sticky flag.  Gives
 // the end of the run; dropped counts the digits that found no room.
-static const char *take_digits(const char *p, const char *end, decimal *d, uint16_t &n,
+static const char *take_digits(const char *p, const char *end, digit_string *d, uint16_t &n,
                                size_t &dropped)
 {
 	for (; p < end && is_digit(*p); ++p) {
@@ -28,7 +36,7 @@ static int32_t held(size_t count)
 	return count < static_cast<size_t>(FAR) ? static_cast<int32_t>(count) : FAR;
 }
 
-size_t read_number(const char *s, size_t len, decimal *d)
+size_t scan_number(const char *s, size_t len, digit_string *d)
 {
 	const char *p = s, *end = s + len;
 	d->neg = p < end && *p == '-';
@@ -92,10 +100,11 @@ size_t read_number(const char *s, size_t len, decimal *d)
 // real's.
 [[gnu::noinline]] static bool real(const char *s, size_t len, void *dest, const code_row &w)
 {
-	decimal d;
-	if (!read_number(s, len, &d))
+	digit_string d;
+	if (!scan_number(s, len, &d))
 		return false;
-	store_value(dest, w, 0, w.size == 4 ? decimal_to_float(d) : decimal_to_double(d));
+	store_value(dest, w, 0,
+	            w.size == 4 ? to_double(decimal_to_float(d)) : decimal_to_double(d));
 	return true;
 }
 

@@ -1,9 +1,12 @@
+// SPDX-License-Identifier: MIT
 #include <stdio.h>
 
-#include "internal/kit.h"
+#include "spec/spec.h"
 #include "valio.h"
 
 namespace valio {
+
+using detail::code_of;
 
 // The line "cf ERROR" on out when the code names no type; the code.
 int8_t report(FILE *out, int8_t code)

@@ -1,6 +1,11 @@
+// SPDX-License-Identifier: MIT
+#include "text/engineering.h"
+#include "digits/assert.h"
+#include "digits/ieee.h"
+#include "digits/tens.h"
 #include "digits/u128.h"
 #include "digits/write.h"
-#include "internal/kit.h"
+#include "text/fewest.h"
 
 namespace valio {
 
@@ -14,11 +19,12 @@ using wide::u128;
 // goes down.
 int ten_exponent(double x)
 {
-	uint64_t bits;
-	__builtin_memcpy(&bits, &x, sizeof bits);
-	int biased = static_cast<int>(bits >> 52 & 0x7ff);
+	VALIO_ASSERT(x > 0 && x <= __DBL_MAX__);
+	int biased = real_bits<double>::of(x).biased();
 	if (biased) {
-		int k = ((biased - 1023) * 78913) >> 18;
+		// floor(e2 * log10(2)) as e2 * 78913 >> 18, exact for |e2| < 1650
+		// (the multiplier of Ryu, Adams 2018).
+		int k = ((biased - ieee<double>::BIAS) * 78913) >> 18;
 		return x >= ten_floors[k + 1 - FLOORS_LO] ? k + 1 : k;
 	}
 	int k = TENS_LO;
@@ -36,22 +42,17 @@ struct binary {
 };
 
 // A finite double >= 0 as integers, a subnormal without its hidden bit.
-binary split(double x)
+binary integers_of(double x)
 {
-	uint64_t bits;
-	__builtin_memcpy(&bits, &x, sizeof bits);
-	int biased = static_cast<int>(bits >> 52 & 0x7ff);
-	uint64_t frac = bits & ((uint64_t{1} << 52) - 1);
-	if (biased == 0)
-		return {frac, -1074};
-	return {frac | uint64_t{1} << 52, biased - 1075};
+	auto b = real_bits<double>::of(x);
+	return {b.significand(), b.exponent()};
 }
 
 // 10^k, k from TENS_LO to TENS_WIDE_HI, as the notation scales by it.
-binary ten(int k)
+binary power_of_ten(int k)
 {
 	if (k <= TENS_HI)
-		return split(tens[k - TENS_LO]);
+		return integers_of(tens[k - TENS_LO]);
 	const wide_ten &w = tens_wide[k - TENS_HI - 1];
 	return {w.sig, w.exp};
 }
@@ -96,13 +97,15 @@ binary product(binary a, binary b)
 // normal double.
 template <int N> double compose(binary x)
 {
-	uint64_t sig = x.sig << (53 - N);
-	int exp = x.exp - (53 - N);
-	uint64_t bits = static_cast<uint64_t>(exp + 1075) << 52 | (sig & ((uint64_t{1} << 52) - 1));
-	double d;
-	__builtin_memcpy(&d, &bits, sizeof d);
-	return d;
+	using D = ieee<double>;
+	uint64_t sig = x.sig << (D::DIGITS - N);
+	int exp = x.exp - (D::DIGITS - N);
+	real_bits<double> b{static_cast<uint64_t>(exp + D::BIAS + D::MANT) << D::MANT |
+	                    (sig & real_bits<double>::MANT_MASK)};
+	return b.value();
 }
+
+} // namespace
 
 // The power of ten and the mantissa from 1 to below 1000 of a positive
 // finite magnitude, in exact integers, the mantissa of N bits (24 for a
@@ -115,11 +118,12 @@ template <int N> double compose(binary x)
 // logarithm of a value below a power of ten rounds up: at a multiple of
 // three that takes three steps more, and elsewhere the steps to the next
 // multiple lift it above 1 as they go.
-template <int N> [[gnu::always_inline]] inline double settle(double mag, int *exp)
+template <class T> double eng_settle(double mag, int *exp)
 {
+	constexpr int N = ieee<T>::DIGITS;
 	int e = ten_exponent(mag);
 	// The product has exactly 64 bits.
-	binary p = product(split(mag), ten(-e));
+	binary p = product(integers_of(mag), power_of_ten(-e));
 	binary m = keep<N>(p.sig, p.exp, 64 - N, false);
 	// m has N bits: it is 1 or more when m.exp + N - 1 >= 0.  e is
 	// -324 or more.
@@ -135,25 +139,20 @@ template <int N> [[gnu::always_inline]] inline double settle(double mag, int *ex
 	return compose<N>(m);
 }
 
-} // namespace
-
-double eng_settle(double mag, bool single, int *exp)
-{
-	return single ? settle<24>(mag, exp) : settle<53>(mag, exp);
-}
+template double eng_settle<float>(double mag, int *exp);
+template double eng_settle<double>(double mag, int *exp);
 
 // Appends a finite real as "mantissa E exponent": the mantissa with the
 // fewest decimals and its thousands separators, the exponent a multiple of
 // three, each character written once at its place.  Zero shows as 0 E0,
-// with its sign.  v is a float's value when single.
-// Flattened: the settle above is inlined here, and stays whole for its
-// tests.
-[[gnu::flatten]] bool put_engineering(text_buffer &b, double v, bool single)
+// with its sign.
+// Flattened: eng_settle() and the mantissa's search are inlined here.
+template <class T> [[gnu::flatten]] bool put_engineering(text_buffer &b, double v)
 {
 	int exp = 0;
 	fixed_digits f{};
 	if (v != 0)
-		f = vdec(eng_settle(__builtin_fabs(v), single, &exp), single);
+		f = vdec<T>(eng_settle<T>(__builtin_fabs(v), &exp));
 	// " E", the sign and the digits of the exponent, 324 at most.
 	auto u = static_cast<uint32_t>(exp < 0 ? -exp : exp);
 	size_t xd = u < 10 ? 1 : u < 100 ? 2 : 3, tail = 2 + (exp < 0 ? 1 : 0) + xd;
@@ -165,5 +164,8 @@ double eng_settle(double mag, bool single, int *exp)
 	put_exponent(t + tail, exp, false, 1);
 	return true;
 }
+
+template bool put_engineering<float>(text_buffer &b, double v);
+template bool put_engineering<double>(text_buffer &b, double v);
 
 } // namespace valio

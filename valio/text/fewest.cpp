@@ -1,20 +1,29 @@
-#include <math.h>
-
-#include "digits/round.h"
-#include "internal/kit.h"
+// SPDX-License-Identifier: MIT
+#include "text/fewest.h"
+#include "digits/assert.h"
+#include "digits/binary_form.h"
+#include "digits/ieee.h"
+#include "digits/text_to_real.h"
+#include "digits/write.h"
 
 namespace valio {
 
 namespace {
 
-using namespace rounding;
+using rounding::binary_form;
+using rounding::integers;
+using rounding::mul;
+using rounding::u128;
+
+// 10^0 to 10^19.
+constexpr const uint64_t *P10 = powers_of_ten.p;
 
 constexpr double TOL = FEWEST_TOLERANCE;
 
 // The tolerance as integers: TOL_SIG * 2^TOL_EXP.
-constexpr uint64_t TOL_BITS = __builtin_bit_cast(uint64_t, TOL);
-constexpr uint64_t TOL_SIG = (TOL_BITS & ((uint64_t{1} << 52) - 1)) | uint64_t{1} << 52;
-constexpr int TOL_EXP = static_cast<int>(TOL_BITS >> 52) - 1075;
+constexpr real_bits<double> TOL_BITS{__builtin_bit_cast(uint64_t, TOL)};
+constexpr uint64_t TOL_SIG = TOL_BITS.significand();
+constexpr int TOL_EXP = TOL_BITS.exponent();
 
 // The value is scaled to a 64-bit integer with FRAC bits below the last
 // decimal place tried; UNIT[k] is 10^k in those units, the distance
@@ -106,6 +115,8 @@ struct scaled {
 
 [[gnu::always_inline]] inline scaled scale(uint64_t m, int j, int s)
 {
+	// The shifts below are by 0 to 127 places.
+	VALIO_ASSERT(j >= 0 && j < FRAC + 128);
 	scaled r;
 	r.product = mul(m, P10[s]);
 	r.cut = 0;
@@ -120,9 +131,10 @@ struct scaled {
 
 // Whether the decimal hi + lo / 10^p (p decimals) reads back strictly
 // within the tolerance of mag: read as a double, correctly rounded, then
-// for a float rounded to the nearest float, as strtod and a conversion do.
-// The read-back lies from mag / 2 to 2 mag, so their difference is exact.
-bool reads_back(double mag, bool single, uint64_t hi, uint64_t lo, int p)
+// for a float (T) rounded to the nearest float, as strtod and a conversion
+// do.  The read-back lies from mag / 2 to 2 mag, so their difference is
+// exact.
+template <class T> bool reads_back(double mag, uint64_t hi, uint64_t lo, int p)
 {
 	// The digits right to left, the p decimals first, into the reader's
 	// decimal without the zeros at either end.
@@ -141,14 +153,16 @@ bool reads_back(double mag, bool single, uint64_t hi, uint64_t lo, int p)
 	}
 	if (from == to)
 		return false; // zero, at least the tolerance away
-	decimal d{};
+	digit_string d{};
 	d.n = static_cast<uint16_t>(to - from);
 	d.exp = exp;
 	for (size_t k = from; k < to; ++k)
 		d.d[k - from] = t[k];
 	double back = decimal_to_double(d);
-	double b = single ? static_cast<double>(to_float(back)) : back;
-	return fabs(mag - b) < TOL;
+	double b = back;
+	if constexpr (ieee<T>::DIGITS < ieee<double>::DIGITS)
+		b = to_double(to_float(back));
+	return __builtin_fabs(mag - b) < TOL;
 }
 
 // The multiple of UNIT[k] nearest to the scaled value, as a count of
@@ -159,7 +173,10 @@ uint64_t nearest(const scaled &s, int k, bool odd)
 {
 	uint64_t u = UNIT.of[k], q = s.x / u, t = s.x % u;
 	bool up = t > u / 2;
+	// s.cut is below 128, as scale() shifts the 128-bit product by it;
+	// the analyzer does not follow that through scale().
 	if (t == u / 2)
+		// NOLINTNEXTLINE(clang-analyzer-core.UndefinedBinaryOperatorResult)
 		up = (s.cut && (s.product & ((u128{1} << s.cut) - 1)) != 0) || ((q & 1) != odd);
 	return q + up;
 }
@@ -171,7 +188,7 @@ uint64_t nearest(const scaled &s, int k, bool odd)
 // UNIT[k]: the first k not ruled out is found by halving.  at(k) tells
 // whether the candidate at k reads back within the tolerance, where the
 // limits cannot.
-template <class At> int settle(const scaled &s, int top, int last, At at)
+template <class At> int first_within(const scaled &s, int top, int last, At at)
 {
 	uint64_t y = s.x + s.lim.fail, w = 2 * s.lim.fail;
 	int lo = last, hi = top;
@@ -192,10 +209,11 @@ template <class At> int settle(const scaled &s, int top, int last, At at)
 
 } // namespace
 
-fixed_digits vdec(double v, bool single)
+template <class T> fixed_digits vdec(double v)
 {
-	double mag = fabs(v);
-	form f = integers(v, single);
+	double mag = __builtin_fabs(v);
+	VALIO_ASSERT(mag >= FEWEST_TOLERANCE && mag < 0x1p53);
+	binary_form f = integers<T>(v);
 	uint64_t ip = f.j < 64 ? f.m >> f.j : 0;
 	uint64_t fp = f.j < 64 ? f.m & ((uint64_t{1} << f.j) - 1) : f.m;
 	if (fp == 0)
@@ -203,7 +221,7 @@ fixed_digits vdec(double v, bool single)
 	// The fraction times 10^9: precision p is k = 9 - p.  At 9 decimals
 	// every value passes: the decimal lies within 5e-10 of it, and so does
 	// its read-back, which is nearer to it than the value is.
-	bool bottom = f.g == uint64_t{1} << (f.bits - 1);
+	bool bottom = f.g == uint64_t{1} << (ieee<T>::DIGITS - 1);
 	scaled s = scale(fp, f.j, 9);
 	s.lim = FIXED_LIMITS.of[bottom][f.eg - EG_LO];
 	bool odd = (ip & 1) != 0;
@@ -216,38 +234,37 @@ fixed_digits vdec(double v, bool single)
 		}
 		return fixed_digits{hi, lo, p};
 	};
-	int k = settle(s, 9, 0, [&](int c) {
+	int k = first_within(s, 9, 0, [&](int c) {
 		fixed_digits r = round_at(c);
-		return reads_back(mag, single, r.hi, r.lo, r.p);
+		return reads_back<T>(mag, r.hi, r.lo, r.p);
 	});
 	return round_at(k);
 }
 
-general_digits vdec_general(double v, bool single)
+template <class T> general_digits vdec_general(double v)
 {
-	double mag = fabs(v);
-	form f = integers(v, single);
-	uint64_t bits;
-	__builtin_memcpy(&bits, &mag, sizeof bits);
-	int e2 = static_cast<int>(bits >> 52) - 1023;
+	double mag = __builtin_fabs(v);
+	VALIO_ASSERT(mag >= 9e-5 && mag < 1e10);
+	binary_form f = integers<T>(v);
+	int e2 = real_bits<double>::of(mag).biased() - ieee<double>::BIAS;
 	// floor(log10 |v|) is xe or xe + 1; scaled by 10^(9 - xe) the value has
 	// ten digits before the point, or eleven (up).  sig significant digits
 	// are then k = 10 - sig + up.
 	int xe = (e2 * 78913) >> 18;
-	bool bottom = f.g == uint64_t{1} << (f.bits - 1);
+	bool bottom = f.g == uint64_t{1} << (ieee<T>::DIGITS - 1);
 	scaled s = scale(f.m, f.j, 9 - xe);
 	s.lim = limits_of(f.eg, bottom, 9 - xe);
 	int up = s.x >= UNIT.of[10] ? 1 : 0, x = xe + up;
 	// The decimal at sig digits is n / 10^q.
-	auto split = [&](uint64_t n, int sig) {
+	auto at_digits = [&](uint64_t n, int sig) {
 		int q = sig - 1 - x;
 		if (q <= 0)
 			return fixed_digits{n * P10[-q], 0, 0};
 		return fixed_digits{n / P10[q], n % P10[q], q};
 	};
-	int k = settle(s, 9 + up, up, [&](int c) {
-		fixed_digits r = split(nearest(s, c, false), 10 + up - c);
-		return reads_back(mag, single, r.hi, r.lo, r.p);
+	int k = first_within(s, 9 + up, up, [&](int c) {
+		fixed_digits r = at_digits(nearest(s, c, false), 10 + up - c);
+		return reads_back<T>(mag, r.hi, r.lo, r.p);
 	});
 	int sig = 10 + up - k;
 	uint64_t n = nearest(s, k, false);
@@ -259,7 +276,7 @@ general_digits vdec_general(double v, bool single)
 	g.exponent = !(xd < sig && xd >= -4);
 	if (!g.exponent) {
 		// Without the trailing zeros of the decimals.
-		g.text = split(n, sig);
+		g.text = at_digits(n, sig);
 		while (g.text.p > 0 && g.text.lo % 10 == 0) {
 			g.text.lo /= 10;
 			--g.text.p;
@@ -267,5 +284,10 @@ general_digits vdec_general(double v, bool single)
 	}
 	return g;
 }
+
+template fixed_digits vdec<float>(double v);
+template fixed_digits vdec<double>(double v);
+template general_digits vdec_general<float>(double v);
+template general_digits vdec_general<double>(double v);
 
 } // namespace valio

@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: MIT
+#include "text/integer.h"
 #include "digits/write.h"
-#include "internal/kit.h"
+#include "text/field.h"
 
 namespace valio {
 
@@ -8,10 +10,7 @@ namespace valio {
 // the number before separators go in, so a separator widens the field.
 void put_integer(text_buffer &b, const directive &d, const held_value &v)
 {
-	// Every integer of the kit's types has a magnitude below 2^32.
-	bool neg = v.i < 0;
-	uint32_t mag = static_cast<uint32_t>(neg ? 0 - static_cast<uint64_t>(v.i)
-	                                         : static_cast<uint64_t>(v.i));
+	auto [neg, mag] = sign_and_magnitude(v.i);
 	// A precision of 0 writes no digit for the value 0.
 	size_t nd = mag || !(d.hasprec && d.prec == 0) ? count_digits(mag) : 0;
 	char sign = 0;

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 // The short way of the commonest specifications, those without "%" ("ld",
 // "lf mm\n"): one pass over the specification finds its code, whether it
 // holds a "%" and its length; an integer or a real whose letter needs no
@@ -7,15 +8,19 @@
 #ifndef VALIO_TEXT_QUICK_H
 #define VALIO_TEXT_QUICK_H
 
-#include "internal/kit.h"
+#include "digits/buffer.h"
+#include "digits/write.h"
+#include "text/fewest.h"
+#include "text/text.h"
+#include "value/value.h"
 
 namespace valio {
 
 // The letters of code_of() and three bits more, for "%", for "\n" and for
 // every character but the terminator, which ends the scan.
 constexpr uint16_t bit_percent = 128, bit_newline = 256, bit_char = 512;
-static_assert((bit_c | bit_s | bit_signed | bit_unsigned | bit_real | bit_shorter | bit_longer) <
-              bit_percent);
+static_assert((detail::bit_c | detail::bit_s | detail::bit_signed | detail::bit_unsigned |
+               detail::bit_real | detail::bit_shorter | detail::bit_longer) < bit_percent);
 
 // Indexed by any unsigned char, so that the scan needs no test of range:
 // the characters from 128 up have no letter bit.
@@ -27,7 +32,8 @@ constexpr scan_set scan_table() noexcept
 {
 	scan_set t{};
 	for (size_t i = 1; i < 256; ++i)
-		t.bit[i] = static_cast<uint16_t>((i < 128 ? letter_bits.bit[i] : 0) | bit_char);
+		t.bit[i] = static_cast<uint16_t>((i < 128 ? detail::letter_bits.bit[i] : 0) |
+		                                 bit_char);
 	t.bit[static_cast<unsigned char>('%')] |= bit_percent;
 	t.bit[static_cast<unsigned char>('\n')] |= bit_newline;
 	return t;
@@ -38,16 +44,17 @@ inline constexpr scan_set scan_bits = scan_table();
 // The bits of an integer row's conversion letters, so that whether a
 // character is one of them is one test: "di" bit_signed, "u" bit_unsigned.
 struct letter_mask {
-	uint8_t bits[code_count];
+	uint8_t bits[detail::code_count];
 };
 
 constexpr letter_mask conversion_masks() noexcept
 {
 	letter_mask t{};
-	for (int8_t c = 0; c < code_count; ++c)
-		if (code_rows[c].kind == value_kind::integer)
-			for (const char *l = code_rows[c].letters; *l; ++l)
-				t.bits[c] |= letter_bits.bit[static_cast<unsigned char>(*l)];
+	for (int8_t c = 0; c < detail::code_count; ++c)
+		if (detail::code_rows[c].kind == detail::value_kind::integer)
+			for (const char *l = detail::code_rows[c].letters; *l; ++l)
+				t.bits[c] |=
+				        detail::letter_bits.bit[static_cast<unsigned char>(*l)];
 	return t;
 }
 
@@ -57,11 +64,12 @@ inline constexpr letter_mask conversion_bits = conversion_masks();
 // the bits exactly when it is one of them.
 constexpr bool masks_exact() noexcept
 {
-	for (int8_t c = 0; c < code_count; ++c)
-		if (code_rows[c].kind == value_kind::integer)
+	for (int8_t c = 0; c < detail::code_count; ++c)
+		if (detail::code_rows[c].kind == detail::value_kind::integer)
 			for (size_t i = 0; i < 128; ++i)
-				if (((letter_bits.bit[i] & conversion_bits.bits[c]) != 0) !=
-				    (i && has_char(code_rows[c].letters, static_cast<char>(i))))
+				if (((detail::letter_bits.bit[i] & conversion_bits.bits[c]) != 0) !=
+				    (i && detail::has_char(detail::code_rows[c].letters,
+				                           static_cast<char>(i))))
 					return false;
 	return true;
 }
@@ -71,12 +79,12 @@ static_assert(masks_exact());
 // letters of the real rows.
 constexpr bool real_letters() noexcept
 {
-	const char *l = code_rows[static_cast<int>(type_code::f64)].letters;
+	const char *l = detail::code_rows[static_cast<int>(detail::type_code::f64)].letters;
 	size_t k = 0;
 	for (size_t i = 0; i < 128; ++i)
-		if (letter_bits.bit[i] & bit_real)
-			k += has_char(l, static_cast<char>(i)) ? 1 : 100;
-	return k == bounded_length(l, sizeof code_rows[0].letters);
+		if (detail::letter_bits.bit[i] & detail::bit_real)
+			k += detail::has_char(l, static_cast<char>(i)) ? 1 : 100;
+	return k == detail::bounded_length(l, sizeof detail::code_rows[0].letters);
 }
 static_assert(real_letters());
 
@@ -89,7 +97,7 @@ constexpr code_set code_table() noexcept
 {
 	code_set t{};
 	for (unsigned b = 0; b < 128; ++b)
-		t.code[b] = code_of_bits(b);
+		t.code[b] = detail::code_of_bits(b);
 	return t;
 }
 
@@ -100,27 +108,23 @@ inline constexpr code_set codes_by_bits = code_table();
 // newline asks for one ("\n" before the letter, which the text does not
 // hold): apart from the integer's short way, so that the integer's takes no
 // more registers than it needs.
-[[gnu::noinline]] inline int short_fewest(char *buf, size_t cap, const void *value, int8_t c,
+[[gnu::noinline]] inline int quick_fewest(char *buf, size_t cap, const void *value, int8_t c,
                                           char conv, const char *tail, size_t k, bool newline)
 {
-	const code_row &w = code_rows[c];
-	text_buffer b(buf, cap < TEXT_MAX ? cap : TEXT_MAX);
-	put_fewest(b, conv, load_real(value, w), w.size == 4);
+	const detail::code_row &w = detail::code_rows[c];
+	text_buffer b(buf, cap < detail::TEXT_MAX ? cap : detail::TEXT_MAX);
+	if (w.size == 4)
+		put_fewest<float>(b, conv, load_real(value, w));
+	else
+		put_fewest<double>(b, conv, load_real(value, w));
 	b.put(tail, k);
 	if (!b.ok()) {
 		buf[0] = 0;
 		return -1;
 	}
-	size_t n = b.n;
-	if (newline) {
-		if (n + 1 >= cap) {
-			buf[0] = 0;
-			return -1;
-		}
-		buf[n++] = '\n';
-		buf[n] = 0;
-	}
-	return static_cast<int>(n);
+	if (newline)
+		return put_line_end(buf, cap, b.n);
+	return static_cast<int>(b.n);
 }
 
 // The short way of a real, the specification's letter bits and its length
@@ -130,11 +134,11 @@ inline constexpr code_set codes_by_bits = code_table();
                                              const char *spec, int8_t c, unsigned bits, size_t n)
 {
 	const char *s = spec;
-	while (!(scan_bits.bit[static_cast<unsigned char>(*s)] & bit_real))
+	while (!(scan_bits.bit[static_cast<unsigned char>(*s)] & detail::bit_real))
 		++s;
 	auto post = static_cast<size_t>(s + 1 - spec);
 	size_t tail = n - post;
-	return short_fewest(buf, cap, value, c, *s, spec + post, tail,
+	return quick_fewest(buf, cap, value, c, *s, spec + post, tail,
 	                    (bits & bit_newline) && !contains(spec + post, tail, '\n'));
 }
 
@@ -142,28 +146,25 @@ inline constexpr code_set codes_by_bits = code_table();
 // compiling: s is where the conversion letter stands when the
 // specification starts with it after its size letters, first the letter
 // bits of that character, n the specification's length.
-template <type_code C>
+template <detail::type_code C>
 [[gnu::always_inline]] inline int quick_integer(char *buf, size_t cap, const void *value,
                                                 const char *spec, const char *s, size_t n,
                                                 unsigned first)
 {
 	constexpr auto c = static_cast<int8_t>(C);
-	constexpr const code_row &w = code_rows[c];
+	constexpr const detail::code_row &w = detail::code_rows[c];
 	// Without "%" the directive starts the specification: its size letters,
 	// then its conversion letter, or else flags or digits, which take the
 	// general way.
 	if (!(first & conversion_bits.bits[c]))
 		return line_of(buf, cap, value, spec, c);
-	int64_t i = load_integer(value, w);
-	bool neg = i < 0;
-	uint32_t mag = static_cast<uint32_t>(neg ? 0 - static_cast<uint64_t>(i)
-	                                         : static_cast<uint64_t>(i));
+	auto [neg, mag] = sign_and_magnitude(load_integer(value, w));
 	size_t nd = count_digits(mag);
 	size_t len = (neg ? 1 : 0) + digit_run::width(nd, w.group);
 	size_t end = len + static_cast<size_t>(spec + n - (s + 1));
 	// The text gets TEXT_MAX characters with its terminator at most,
 	// which an integer's text never reaches.
-	static_assert(1 + digit_run::width(10, true) + SPEC_MAX < TEXT_MAX);
+	static_assert(1 + digit_run::width(10, true) + detail::SPEC_MAX < detail::TEXT_MAX);
 	if (end >= cap) {
 		buf[0] = 0;
 		return -1;
@@ -186,15 +187,15 @@ template <type_code C>
 }
 
 // The way of the code C: the short way of its kind, or line_of().
-template <type_code C>
+template <detail::type_code C>
 [[gnu::always_inline]] inline int quick_code(char *buf, size_t cap, const void *value,
                                              const char *spec, const char *s, size_t n,
                                              unsigned bits, unsigned first)
 {
 	constexpr auto c = static_cast<int8_t>(C);
-	if constexpr (code_rows[c].kind == value_kind::integer)
+	if constexpr (detail::code_rows[c].kind == detail::value_kind::integer)
 		return quick_integer<C>(buf, cap, value, spec, s, n, first);
-	else if constexpr (code_rows[c].kind == value_kind::real)
+	else if constexpr (detail::code_rows[c].kind == detail::value_kind::real)
 		return quick_real(buf, cap, value, spec, c, bits, n);
 	else
 		return line_of(buf, cap, value, spec, c);
@@ -206,7 +207,7 @@ template <type_code C>
                                             const char *spec, int8_t c, const char *s, size_t n,
                                             unsigned bits, unsigned first)
 {
-	using t = type_code;
+	using t = detail::type_code;
 	switch (static_cast<t>(c)) {
 	case t::chr: return quick_code<t::chr>(buf, cap, value, spec, s, n, bits, first);
 	case t::text: return quick_code<t::text>(buf, cap, value, spec, s, n, bits, first);
@@ -228,7 +229,7 @@ template <type_code C>
                                              const char *spec, int8_t *code)
 {
 	if (!spec) {
-		*code = code_of(spec);
+		*code = detail::code_of(spec);
 		return line_of(buf, cap, value, spec, *code);
 	}
 	// The size letters that start it first: the character after them is
@@ -236,7 +237,7 @@ template <type_code C>
 	const char *s = spec;
 	unsigned bits = 0, first;
 	while ((first = scan_bits.bit[static_cast<unsigned char>(*s)]) &
-	       (bit_shorter | bit_longer)) {
+	       (detail::bit_shorter | detail::bit_longer)) {
 		bits |= first;
 		++s;
 	}
@@ -248,7 +249,7 @@ template <type_code C>
 	auto n = static_cast<size_t>(e - spec);
 	int8_t c = codes_by_bits.code[bits & 127];
 	*code = c;
-	if ((bits & bit_percent) || n > SPEC_MAX || !value || !buf || cap == 0)
+	if ((bits & bit_percent) || n > detail::SPEC_MAX || !value || !buf || cap == 0)
 		return line_of(buf, cap, value, spec, c);
 	return quick_way(buf, cap, value, spec, c, s, n, bits, first);
 }
@@ -256,8 +257,9 @@ template <type_code C>
 // The short way of an integer whose specification's code c, the place post
 // after its conversion letter and its length n are known already (the
 // typed front's form): what quick_line() writes for the same text.
-[[gnu::always_inline]] inline int short_integer(char *buf, size_t cap, const void *value, int8_t c,
-                                                const char *spec, size_t post, size_t n)
+[[gnu::always_inline]] inline int quick_form_integer(char *buf, size_t cap, const void *value,
+                                                     int8_t c, const char *spec, size_t post,
+                                                     size_t n)
 {
 	// The form holds only integers that start with their letter: its
 	// bits pass quick_integer()'s test.

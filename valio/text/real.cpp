@@ -1,9 +1,11 @@
-#include <math.h>
-
+// SPDX-License-Identifier: MIT
+#include "text/real.h"
+#include "digits/assert.h"
+#include "digits/binary_form.h"
 #include "digits/decimal.h"
-#include "digits/round.h"
+#include "digits/ieee.h"
 #include "digits/write.h"
-#include "internal/kit.h"
+#include "text/field.h"
 
 namespace valio {
 
@@ -14,26 +16,31 @@ namespace valio {
 // value's own integers are rounded exactly.
 static bool fixed_integers(real_text &t, double v, int prec)
 {
-	uint64_t bits;
-	__builtin_memcpy(&bits, &v, sizeof bits);
-	int biased = static_cast<int>(bits >> 52 & 0x7ff);
-	if (prec > 19 || biased >= 1023 + 64)
+	using D = ieee<double>;
+	auto b = real_bits<double>::of(v);
+	int biased = b.biased();
+	if (prec > 19 || biased >= D::BIAS + 64)
 		return false;
 	t.in_integers = true;
 	t.lo = 0;
-	if (biased >= 1075) {
-		t.hi = ((bits & ((uint64_t{1} << 52) - 1)) | uint64_t{1} << 52) << (biased - 1075);
-	} else if (biased < 1075 - 127) {
+	if (biased >= D::BIAS + D::MANT) {
+		t.hi = b.significand() << (biased - D::BIAS - D::MANT);
+	} else if (biased < D::BIAS + D::MANT - 127) {
 		t.hi = 0;
 	} else {
 		// The fraction times 10^prec, exactly in 128 bits (below 2^53 *
 		// 10^19), cut at the point and rounded half to even.
-		rounding::form f = rounding::integers(v, false);
+		rounding::binary_form f = rounding::integers<double>(v);
+		// From the bounds of biased: 1 to 127 places below the point.
+		VALIO_ASSERT(f.j >= 1 && f.j <= 127);
 		uint64_t ip = f.j < 64 ? f.m >> f.j : 0;
 		uint64_t fp = f.j < 64 ? f.m & ((uint64_t{1} << f.j) - 1) : f.m;
-		uint64_t unit = rounding::P10[prec];
+		uint64_t unit = powers_of_ten.p[prec];
 		rounding::u128 x = rounding::mul(fp, unit);
 		auto lo = static_cast<uint64_t>(x >> f.j);
+		// f.j lies from 1 to 127 here, as the exponent's range above
+		// gives, which the analyzer does not follow through integers().
+		// NOLINTNEXTLINE(clang-analyzer-core.UndefinedBinaryOperatorResult)
 		rounding::u128 rem = x & ((rounding::u128{1} << f.j) - 1);
 		rounding::u128 half = rounding::u128{1} << (f.j - 1);
 		if (rem > half || (rem == half && ((ip * unit + lo) & 1)))
@@ -109,9 +116,9 @@ void plan_real(real_text &t, const directive &d, double v)
 	t.x = 0;
 	t.sign = __builtin_signbit(v) ? '-' : d.plus ? '+' : d.space ? ' ' : '\0';
 	size_t body = 3;
-	bool finite = isfinite(v);
+	bool finite = __builtin_isfinite(v);
 	if (!finite) {
-		t.word = isnan(v) ? (upper ? "NAN" : "nan") : (upper ? "INF" : "inf");
+		t.word = __builtin_isnan(v) ? (upper ? "NAN" : "nan") : (upper ? "INF" : "inf");
 		t.point = false;
 		t.lead = t.frac = 0;
 	} else {

@@ -1,29 +1,20 @@
-#include <float.h>
-#include <math.h>
-
-#include "internal/kit.h"
+// SPDX-License-Identifier: MIT
+#include "value/value.h"
 
 namespace valio {
 
-// The float nearest to x.  Beyond the float range the conversion is left
-// undefined by the language, so the rounding to FLT_MAX or infinity is done
-// here: half a unit above FLT_MAX and more rounds to infinity.
-float to_float(double x)
-{
-	if (!(fabs(x) > FLT_MAX))
-		return static_cast<float>(x);
-	float big = fabs(x) < 0x1.ffffffp127 ? FLT_MAX : INFINITY;
-	return x < 0 ? -big : big;
-}
+using detail::code_row;
+using detail::code_rows;
+using detail::value_kind;
 
 // The low 32 bits of the integer that x truncates to.  Beyond the 64-bit
 // range fmod, which is exact, keeps those bits; infinities and NaN give 0.
 static uint32_t low_bits(double x)
 {
-	if (!isfinite(x))
+	if (!__builtin_isfinite(x))
 		return 0;
-	if (fabs(x) >= 0x1p63)
-		x = fmod(x, 0x1p32);
+	if (__builtin_fabs(x) >= 0x1p63)
+		x = __builtin_fmod(x, 0x1p32);
 	return static_cast<uint32_t>(static_cast<int64_t>(x));
 }
 

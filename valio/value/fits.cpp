@@ -1,6 +1,13 @@
-#include "internal/kit.h"
+// SPDX-License-Identifier: MIT
+#include "detail/directive.h"
+#include "value/value.h"
 
 namespace valio {
+
+using detail::code_row;
+using detail::LINE_CAP;
+using detail::row_of;
+using detail::value_kind;
 
 // Whether a variable of the given type and size may be read or written as
 // the code says.  type is the code that the variable's C type stands for

@@ -1,6 +1,11 @@
-#include "internal/kit.h"
+// SPDX-License-Identifier: MIT
+#include "value/value.h"
 
 namespace valio {
+
+using detail::code_row;
+using detail::code_rows;
+using detail::value_kind;
 
 template <class T> static T at(const void *value)
 {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // An 8-bit integer is not a character.
 // expect: code<0>
 // expect gcc: {"c"}

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A precision on a character has no defined result.
 // expect: code<0>
 // reason: a precision for a character

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A question cannot store into a constant.
 // expect: code<4>
 // expect gcc: {"d"}

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // "#" on an integer has no defined result.
 // expect: code<4>
 // expect gcc: {"%#d\012"}

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The stream form of ask is checked as ask is.
 // expect: code<4>
 // expect gcc: {"d"}

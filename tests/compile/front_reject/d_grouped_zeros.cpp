@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The zeros of "0" are grouped: 480 digits take 639 characters, and the
 // unit two more, even at 0 or -1, the shortest values.
 // expect: code<4>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A field of 640 characters never fits, whatever the value.
 // expect: code<4>
 // reason: no value fits in 639 characters

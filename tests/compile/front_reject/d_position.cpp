@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // An argument position.
 // expect: code<4>
 // reason: an argument position ($)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A specification of 64 characters.
 // expect: code<4>
 // reason: longer than 63 characters

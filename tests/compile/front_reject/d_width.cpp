@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A width of four digits.
 // expect: code<4>
 // reason: a width above 999

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A float specification for a double.
 // expect: code<8>
 // expect gcc: {"f"}

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // An 8-bit specification into a 16-bit variable.
 // expect: code<2>
 // expect gcc: {"hd"}
@@ -7,6 +8,7 @@
 // expect gcc: given<short int>
 // expect clang: given<short>
 // reason: the variable is not of the type the code wants
+// letters: h, d
 #include "valio/valio.hpp"
 
 void f()

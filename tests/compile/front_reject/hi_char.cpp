@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A character is not an 8-bit integer.
 // expect: code<2>
 // expect gcc: {"hi"}

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // h with no type letter.
 // expect: code<-3>
 // expect gcc: {"hx"}

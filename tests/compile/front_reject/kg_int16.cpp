@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The g of the unit makes this a float specification.
 // expect: code<8>
 // expect gcc: {"%d kg"}
@@ -7,6 +8,7 @@
 // expect gcc: given<short int>
 // expect clang: given<short>
 // reason: the variable is not of the type the code wants
+// letters: g of kg
 #include "valio/valio.hpp"
 
 void f()

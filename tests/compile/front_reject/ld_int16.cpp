@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A 32-bit specification into a 16-bit variable.
 // expect: code<6>
 // expect gcc: {"ld"}

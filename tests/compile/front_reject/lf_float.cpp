@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A double specification shows a float.
 // expect: code<9>
 // expect gcc: {"lf\012"}
@@ -6,6 +7,7 @@
 // expect clang: wants<'d', 'o', 'u', 'b', 'l', 'e'>
 // expect: given<float>
 // reason: the variable is not of the type the code wants
+// letters: l, f
 #include "valio/valio.hpp"
 
 void f()

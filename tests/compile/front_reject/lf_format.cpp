@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The buffer form is checked as show is.
 // expect: code<9>
 // expect gcc: {"lf"}

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // "%n" after the directive would write through an argument.
 // expect: code<9>
 // expect gcc: {"%lf%n\012"}

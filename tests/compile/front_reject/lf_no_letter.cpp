@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A question whose directive ends before its letter.
 // expect: code<9>
 // reason: a directive without a conversion letter

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A precision of four digits.
 // expect: code<9>
 // reason: a precision above 999

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A width from an argument.
 // expect: code<9>
 // reason: a width from an argument

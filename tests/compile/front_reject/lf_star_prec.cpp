@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A precision from an argument, in the buffer form.
 // expect: code<9>
 // reason: a precision from an argument

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A second directive would read an argument that is not there.
 // expect: code<9>
 // expect gcc: {"%lf %lf\012"}

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A lone "%" after the directive is a second one.
 // expect: code<7>
 // reason: two directives

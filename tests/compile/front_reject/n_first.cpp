@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The directive itself is "%n", with a size letter.
 // expect: code<7>
 // reason: %n is never accepted

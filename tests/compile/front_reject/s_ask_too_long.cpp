@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A question under code 1 reads the text whatever the directive says, but
 // not under a specification of 64 characters.
 // expect: code<1>

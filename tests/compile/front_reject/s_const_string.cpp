@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A question cannot fill a constant string.
 // expect: code<1>
 // reason: the variable is not of the type the code wants

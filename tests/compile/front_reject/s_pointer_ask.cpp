@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A question cannot fill a char pointer: its room is not known.
 // expect: code<1>
 // expect gcc: given<char*>

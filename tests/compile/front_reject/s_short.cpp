@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A text array too short for the longest line.
 // expect: code<1>
 // expect gcc: {"s"}

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // "0" on a text has no defined result.
 // expect: code<1>
 // reason: the 0 flag on a character or a text

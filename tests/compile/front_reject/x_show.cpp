@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A specification that names no type.
 // expect: code<-1>
 // expect gcc: {"x"}

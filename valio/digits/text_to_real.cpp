@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: MIT
+#include "digits/text_to_real.h"
+#include "digits/ieee.h"
+#include "digits/powers_of_five.h"
 #include "digits/u128.h"
-#include "internal/kit.h"
-#include "read/powers_of_five.h"
 
 namespace valio {
 
@@ -17,8 +19,14 @@ using wide::u128;
 struct format {
 	int mant, tiny, top, least, most;
 };
-constexpr format binary64 = {52, -1074, 1023, -324, 308};
-constexpr format binary32 = {23, -149, 127, -46, 38};
+template <class T> constexpr format format_of(int least, int most)
+{
+	using F = ieee<T>;
+	return {F::MANT, 1 - F::BIAS - F::MANT, F::BIAS, least, most};
+}
+constexpr format binary64 = format_of<double>(-324, 308);
+constexpr format binary32 = format_of<float>(-46, 38);
+static_assert(binary64.tiny == -1074 && binary32.tiny == -149);
 
 // An unsigned integer of up to LIMBS 32-bit limbs, least significant first,
 // for the exact comparison of a decimal with a halfway point.  The two
@@ -97,7 +105,7 @@ int compare(const big &a, const big &b)
 // Whether the decimal rounds up from c 2^e to (c + 1) 2^e, when it lies so
 // near the halfway point between them, (2c + 1) 2^(e - 1), that only the
 // exact comparison of the two tells.  Ties go to the even one.
-bool above_half(const decimal &d, uint64_t c, int e)
+bool above_half(const digit_string &d, uint64_t c, int e)
 {
 	big m, h;
 	set(m, 0);
@@ -129,7 +137,7 @@ bool above_half(const decimal &d, uint64_t c, int e)
 
 // The bits of the decimal's magnitude in the format: the nearest value,
 // ties to even.
-template <format f> uint64_t round_decimal(const decimal &d)
+template <format f> uint64_t round_decimal(const digit_string &d)
 {
 	uint64_t inf = static_cast<uint64_t>(2 * f.top + 1) << f.mant;
 	if (d.n == 0)
@@ -215,21 +223,17 @@ template <format f> uint64_t round_decimal(const decimal &d)
 
 } // namespace
 
-double decimal_to_double(const decimal &d)
+double decimal_to_double(const digit_string &d)
 {
-	uint64_t bits = round_decimal<binary64>(d) | static_cast<uint64_t>(d.neg) << 63;
-	double v;
-	__builtin_memcpy(&v, &bits, sizeof v);
-	return v;
+	return real_bits<double>{round_decimal<binary64>(d) | static_cast<uint64_t>(d.neg) << 63}
+	        .value();
 }
 
-float decimal_to_float(const decimal &d)
+float decimal_to_float(const digit_string &d)
 {
-	uint32_t bits = static_cast<uint32_t>(round_decimal<binary32>(d)) |
-	                static_cast<uint32_t>(d.neg) << 31;
-	float v;
-	__builtin_memcpy(&v, &bits, sizeof v);
-	return v;
+	return real_bits<float>{static_cast<uint32_t>(round_decimal<binary32>(d)) |
+	                        static_cast<uint32_t>(d.neg) << 31}
+	        .value();
 }
 
 } // namespace valio

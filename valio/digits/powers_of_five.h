@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 // The powers of five from 5^FIVES_LO to 5^FIVES_HI to 128 bits, for the
 // conversion of a decimal into a binary real.  Entry q - FIVES_LO is
 // 5^q * 2^(127 - five_log(q)) rounded down: the power's first 128 bits,

@@ -1,6 +1,10 @@
-#include "internal/kit.h"
+// SPDX-License-Identifier: MIT
+#include "text/text.h"
 
 namespace valio {
+
+using detail::find_char;
+using detail::TEXT_MAX;
 
 // The line end that the specification asks for (newline: it holds a "\n"),
 // after the text of len characters in buf when it does not already hold
@@ -12,14 +16,8 @@ namespace valio {
 		return -1;
 	}
 	size_t n = static_cast<size_t>(len);
-	if (newline && !contains(buf, n, '\n')) {
-		if (n + 1 >= cap) {
-			buf[0] = 0;
-			return -1;
-		}
-		buf[n++] = '\n';
-		buf[n] = 0;
-	}
+	if (newline && !contains(buf, n, '\n'))
+		return put_line_end(buf, cap, n);
 	return static_cast<int>(n);
 }
 

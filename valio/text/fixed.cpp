@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: MIT
+#include "digits/buffer.h"
 #include "digits/write.h"
-#include "internal/kit.h"
+#include "text/fewest.h"
 
 namespace valio {
 

@@ -1,9 +1,10 @@
+/* SPDX-License-Identifier: MIT */
 // The append buffer that every text of the kit is built in.  It never
 // writes beyond its capacity and always leaves room for the terminator;
 // once a piece does not fit, the buffer stays marked as over and takes
 // nothing more, so a caller checks once, at the end.
-#ifndef VALIO_OUTPUT_BUFFER_H
-#define VALIO_OUTPUT_BUFFER_H
+#ifndef VALIO_DIGITS_BUFFER_H
+#define VALIO_DIGITS_BUFFER_H
 
 #include <stddef.h>
 

@@ -1,0 +1,131 @@
+/* SPDX-License-Identifier: MIT */
+// The reading stage's interface: one line of input, read with its stream
+// held, and the number it starts with stored as the code's type.
+#ifndef VALIO_READ_READ_H
+#define VALIO_READ_READ_H
+
+#include <stddef.h>
+#include <stdint.h>
+#include <stdio.h>
+#if defined(__GLIBC__) && __has_include(<sys/single_threaded.h>)
+#include <sys/single_threaded.h>
+#define VALIO_KNOWS_THREADS 1
+#endif
+
+#include "digits/text_to_real.h"
+
+namespace valio {
+
+// A blank before a number: a space or one of \t \n \v \f \r, which stand
+// together.
+inline bool is_blank(char c)
+{
+	return c == ' ' || static_cast<unsigned char>(c - '\t') < 5;
+}
+
+// Reads the number at the start of the len characters at s into d: an
+// optional sign, digits with an optional "." and digits (one digit at
+// least), an optional exponent of e or E, an optional sign and digits.  No
+// blank, no hexadecimal, inf or nan, no locale.  The one reader of a
+// number's text.  Result: the characters read, 0 when s holds no number (d
+// then a zero with the sign read, if any).
+size_t scan_number(const char *s, size_t len, digit_string *d);
+// Stores at dest, as the code's type, the number the len characters at
+// line start with after blanks: integers wrap to their width, reals are
+// rounded once from the text.  The code names a number's or a character's
+// type (vfin() copies a text itself).  Result: false, storing nothing, for a
+// line that starts with no number.
+bool scan_line(const char *line, size_t len, void *dest, int8_t code);
+
+// A stream held by this thread for one line: read_line() takes each
+// character of its line without a lock of its own (the C library otherwise
+// locks a memory stream, and every stream once the process has a second
+// thread, at every getc()), and vfpr() writes the two pieces of a line with
+// a long name under it, so that no other thread's bytes come between them.
+// A process that has only ever had one thread needs no lock at all, and the
+// GNU C library tells it (which also spares every run the binding of the
+// two lock routines).
+struct held_stream {
+	FILE *f;
+	bool locked;
+
+#ifdef VALIO_KNOWS_THREADS
+	explicit held_stream(FILE *stream) : f(stream), locked(!__libc_single_threaded)
+#else
+	explicit held_stream(FILE *stream) : f(stream), locked(true)
+#endif
+	{
+		if (locked)
+			hold();
+	}
+	~held_stream()
+	{
+		if (locked)
+			release();
+	}
+	held_stream(const held_stream &) = delete;
+	held_stream &operator=(const held_stream &) = delete;
+
+#ifdef _WIN32
+	void hold() const
+	{
+		_lock_file(f);
+	}
+	void release() const
+	{
+		_unlock_file(f);
+	}
+	int next() const
+	{
+		return _getc_nolock(f);
+	}
+	bool failed() const
+	{
+		return ferror(f) != 0;
+	}
+	bool ended() const
+	{
+		return feof(f) != 0;
+	}
+	void clear() const
+	{
+		clearerr(f);
+	}
+#else
+	void hold() const
+	{
+		flockfile(f);
+	}
+	void release() const
+	{
+		funlockfile(f);
+	}
+	int next() const
+	{
+		return getc_unlocked(f);
+	}
+	bool failed() const
+	{
+		return ferror_unlocked(f) != 0;
+	}
+	bool ended() const
+	{
+		return feof_unlocked(f) != 0;
+	}
+	void clear() const
+	{
+		clearerr_unlocked(f);
+	}
+#endif
+};
+
+// What read_line() met: a line (its length given), no character before
+// input ended or failed, or a line longer than the buffer, read to its end.
+enum class line_state : uint8_t { line, ended, too_long };
+// Reads one line of in into buf (without its line end, terminated).
+// Result: its length; a longer line is read to its end and dropped.
+size_t read_line(FILE *in, char *buf, size_t cap, line_state *state = nullptr);
+
+} // namespace valio
+
+#endif
