@@ -147,9 +147,11 @@ TEST(Ieee, NegativeFloatNanShownAndStored)
 	vfmt(buf, sizeof buf, "", &p, "%+e");
 	EXPECT_STREQ(buf, "+nan");
 
+	// The default as bits: -NAN is another NaN where the quiet bit is
+	// clear (legacy MIPS).
 	float slot = 0;
 	Console con("");
-	vin("Q", &slot, "f", -NAN, "");
+	vin("Q", &slot, "f", double_of(0xfff8000000000000), "");
 	EXPECT_EQ(con.out(), "Q [-nan] ? ");
 	EXPECT_EQ(bits_of(slot), 0xffc00000u);
 }
