@@ -9,13 +9,17 @@
 // N is mostly a plate's own (1 to 400), otherwise any 16-bit value; D has
 // any bit pattern, or lies near the ends of the range, or is a mounting
 // circle in millimetres or far beyond.  Windows' C library's sine differs
-// from glibc's in the last bit for a few N (those of `windows_sine` and
+// from glibc's in the last bit for ten N (those of `windows_sine` and
 // their negatives), where the answers are the C library's own: those N are
 // drawn again.
 #include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
 
 #include "calc/disk.h"
 
@@ -34,7 +38,7 @@ struct Random {
 	uint64_t below(uint64_t n) { return next() % n; }
 };
 
-const int windows_sine[] = {1, 2911, 11735, 14462, 14596, 15079, 15401, 19713};
+const int windows_sine[] = {1, 2911, 5617, 11735, 14462, 14596, 15079, 15401, 19713, 29187};
 
 bool sine_differs(int n)
 {
@@ -89,6 +93,10 @@ double diameter(Random &r)
 
 int main(int argc, char **argv)
 {
+#ifdef _WIN32
+	// Lines end in "\n" alone, as on the reference.
+	_setmode(_fileno(stdout), _O_BINARY);
+#endif
 	unsigned long count = argc > 1 ? strtoul(argv[1], nullptr, 10) : 100000;
 	Random r{argc > 2 ? strtoull(argv[2], nullptr, 10) : 1};
 	for (unsigned long i = 0; i < count; ++i) {
@@ -96,8 +104,14 @@ int main(int argc, char **argv)
 		double d = diameter(r);
 		double dia = 0;
 		int why = disk(n, d, &dia);
-		printf("%d %016llx %d %016llx %f\n", n, static_cast<unsigned long long>(bits_of(d)),
-		       why, static_cast<unsigned long long>(bits_of(dia)), dia);
+		printf("%d %016llx %d %016llx ", n, static_cast<unsigned long long>(bits_of(d)), why,
+		       static_cast<unsigned long long>(bits_of(dia)));
+		// Windows' C library writes a NaN without its sign; the bits
+		// above carry it, the figure is glibc's text.
+		if (dia != dia)
+			puts(bits_of(dia) >> 63 ? "-nan" : "nan");
+		else
+			printf("%f\n", dia);
 	}
 	return 0;
 }
