@@ -104,8 +104,8 @@ int main(int argc, char **argv)
 		double d = diameter(r);
 		double dia = 0;
 		int why = disk(n, d, &dia);
-		printf("%d %016llx %d %016llx ", n, static_cast<unsigned long long>(bits_of(d)), why,
-		       static_cast<unsigned long long>(bits_of(dia)));
+		printf("%d %016llx %d %016llx ", n, static_cast<unsigned long long>(bits_of(d)),
+		       why, static_cast<unsigned long long>(bits_of(dia)));
 		// Windows' C library writes a NaN without its sign; the bits
 		// above carry it, the figure is glibc's text.
 		if (dia != dia)
