@@ -11,19 +11,19 @@
 // 180 gives, not the 64-bit value nearest to those digits.
 int disk(int16_t n, double d, double *out)
 {
-	const extended half = extended_of(0.5);
 	const extended rad = extended_of(0.017453292519943334);
 	if (n == 0)
 		return 1;
-	double r = to_double(mul(extended_of(d), half));
+	// Halving and doubling are exact: scaled by a power of two.
+	double r = to_double(scaled(extended_of(d), -1));
 	double a = to_double(div(extended_of(360.0), extended_of(static_cast<double>(n))));
-	double arg = to_double(mul(mul(extended_of(a), half), rad));
+	double arg = to_double(mul(scaled(extended_of(a), -1), rad));
 	double s = sin(arg);
 	extended den = sub(extended_of(1.0), extended_of(s));
 	if (den.kind == extended::zero)
 		return 2;
 	double x = to_double(div(mul(extended_of(r), extended_of(s)), den));
-	double dia = to_double(mul(extended_of(x), extended_of(2.0)));
+	double dia = to_double(scaled(extended_of(x), 1));
 	if (isinf(dia) && isfinite(d))
 		return 3;
 	// A zero of negative sign shows as 0.000000; a tiny negative that only

@@ -50,6 +50,13 @@ extended rounded(bool neg, int32_t exp, uint64_t sig, uint64_t rest)
 // The exact 128-bit product of two 64-bit integers, from 32-bit halves.
 void product(uint64_t a, uint64_t b, uint64_t &hi, uint64_t &lo)
 {
+#ifdef __SIZEOF_INT128__
+	__extension__ typedef unsigned __int128 wide;
+	wide p = static_cast<wide>(a) * b;
+	hi = static_cast<uint64_t>(p >> 64);
+	lo = static_cast<uint64_t>(p);
+	return;
+#endif
 	const uint64_t m = 0xffffffffU;
 	uint64_t a0 = a & m, a1 = a >> 32, b0 = b & m, b1 = b >> 32;
 	uint64_t p00 = a0 * b0, p01 = a0 * b1, p10 = a1 * b0, p11 = a1 * b1;
@@ -87,6 +94,8 @@ uint64_t quotient(uint64_t hi, uint64_t lo, uint64_t d, uint64_t &rem)
 
 int leading_zeros(uint64_t v)
 {
+	if (v)
+		return __builtin_clzll(v);
 	int n = 0;
 	for (uint64_t bit = top; bit && !(v & bit); bit >>= 1)
 		++n;

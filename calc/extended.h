@@ -35,4 +35,12 @@ extended mul(extended a, extended b);
 extended sub(extended a, extended b);
 extended div(extended a, extended b);
 
+// v times 2 to the power k, exact: the format's exponent has no bound here.
+inline extended scaled(extended v, int32_t k)
+{
+	if (v.kind == extended::finite)
+		v.exp += k;
+	return v;
+}
+
 #endif
