@@ -18,11 +18,11 @@ int disk(int16_t n, double d, double *out)
 	double r = to_double(scaled(extended_of(d), -1));
 	double a = to_double(div(extended_of(360.0), extended_of(static_cast<double>(n))));
 	double arg = to_double(mul(scaled(extended_of(a), -1), rad));
-	double s = sin(arg);
-	extended den = sub(extended_of(1.0), extended_of(s));
+	extended s = extended_of(sin(arg));
+	extended den = sub(extended_of(1.0), s);
 	if (den.kind == extended::zero)
 		return 2;
-	double x = to_double(div(mul(extended_of(r), extended_of(s)), den));
+	double x = to_double(div(mul(extended_of(r), s), den));
 	double dia = to_double(scaled(extended_of(x), 1));
 	if (isinf(dia) && isfinite(d))
 		return 3;

@@ -13,7 +13,6 @@ namespace {
 
 const uint64_t top = uint64_t{1} << 63;
 const uint64_t quiet = uint64_t{1} << 62; // of an extended NaN's significand
-const uint64_t frac_mask = (uint64_t{1} << 52) - 1;
 
 extended make(extended::kind_t kind, bool neg, uint64_t sig = top, int32_t exp = 0)
 {
@@ -55,14 +54,14 @@ void product(uint64_t a, uint64_t b, uint64_t &hi, uint64_t &lo)
 	wide p = static_cast<wide>(a) * b;
 	hi = static_cast<uint64_t>(p >> 64);
 	lo = static_cast<uint64_t>(p);
-	return;
-#endif
+#else
 	const uint64_t m = 0xffffffffU;
 	uint64_t a0 = a & m, a1 = a >> 32, b0 = b & m, b1 = b >> 32;
 	uint64_t p00 = a0 * b0, p01 = a0 * b1, p10 = a1 * b0, p11 = a1 * b1;
 	uint64_t mid = (p00 >> 32) + (p01 & m) + (p10 & m);
 	lo = (mid << 32) | (p00 & m);
 	hi = p11 + (p01 >> 32) + (p10 >> 32) + (mid >> 32);
+#endif
 }
 
 // hi:lo divided by d, whose top bit is set, for hi < d: the 64-bit quotient
@@ -72,6 +71,14 @@ void product(uint64_t a, uint64_t b, uint64_t &hi, uint64_t &lo)
 // half and corrected at most twice.
 uint64_t quotient(uint64_t hi, uint64_t lo, uint64_t d, uint64_t &rem)
 {
+#if defined(__x86_64__)
+	// The processor's own division of 128 by 64 bits, which hi < d keeps
+	// from overflowing.
+	uint64_t q, r;
+	__asm__("divq %4" : "=a"(q), "=d"(r) : "a"(lo), "d"(hi), "rm"(d) : "cc");
+	rem = r;
+	return q;
+#else
 	const uint64_t base = uint64_t{1} << 32;
 	const uint64_t d1 = d >> 32, d0 = d & (base - 1);
 	uint64_t digits[2];
@@ -90,6 +97,7 @@ uint64_t quotient(uint64_t hi, uint64_t lo, uint64_t d, uint64_t &rem)
 	}
 	rem = r;
 	return digits[0] << 32 | digits[1];
+#endif
 }
 
 int leading_zeros(uint64_t v)
@@ -103,64 +111,6 @@ int leading_zeros(uint64_t v)
 }
 
 } // namespace
-
-extended extended_of(double v)
-{
-	uint64_t bits;
-	memcpy(&bits, &v, sizeof bits);
-	bool neg = bits >> 63;
-	int biased = static_cast<int>(bits >> 52 & 0x7ff);
-	uint64_t frac = bits & frac_mask;
-	if (biased == 0x7ff)
-		return frac ? make(extended::nan, neg, top | quiet | frac << 11)
-		            : make(extended::infinite, neg);
-	if (biased == 0) {
-		if (frac == 0)
-			return make(extended::zero, neg, 0);
-		int shift = leading_zeros(frac);
-		return make(extended::finite, neg, frac << shift, -1011 - shift);
-	}
-	return make(extended::finite, neg, top | frac << 11, biased - 1023);
-}
-
-double to_double(extended v)
-{
-	uint64_t bits = 0;
-	switch (v.kind) {
-	case extended::zero: break;
-	case extended::infinite: bits = uint64_t{0x7ff} << 52; break;
-	case extended::nan: bits = uint64_t{0x7ff} << 52 | (v.sig >> 11 & frac_mask); break;
-	case extended::finite: {
-		int64_t biased = int64_t{v.exp} + 1023;
-		if (biased > 0x7fe) {
-			bits = uint64_t{0x7ff} << 52;
-			break;
-		}
-		// 11 bits below a normal double's last place, more below a
-		// subnormal's.
-		int64_t shift = biased > 0 ? 11 : 12 - biased;
-		uint64_t m = 0, half = 0, rest = 1;
-		if (shift < 64) {
-			m = v.sig >> shift;
-			half = v.sig >> (shift - 1) & 1;
-			rest = v.sig << (65 - shift);
-		} else if (shift == 64) {
-			half = 1;
-			rest = v.sig << 1;
-		}
-		if (half && (rest || (m & 1)))
-			++m;
-		// The significand's leading bit, when it is there, carries into the
-		// exponent field.
-		// (up to the infinity, when the largest exponent's rounds up).
-		bits = (biased > 0 ? static_cast<uint64_t>(biased - 1) << 52 : 0) + m;
-	}
-	}
-	bits |= uint64_t{v.neg} << 63;
-	double d;
-	memcpy(&d, &bits, sizeof d);
-	return d;
-}
 
 extended mul(extended a, extended b)
 {
