@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: MIT
-# GoogleTest for a cross build: Debian ships it compiled for the build
-# machine only, so it is compiled here from its sources (Debian package
+# GoogleTest for a cross build, or for one with another C++ library than
+# libstdc++ (cmake/toolchains/libcxx.cmake): Debian ships it compiled for the
+# build machine and libstdc++ only, so it is compiled here from its sources (Debian package
 # googletest, /usr/src/googletest) with the same toolchain file, once per
 # build tree, and found from there.
 set(VALIO_GTEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest's sources, for a cross build")

@@ -506,7 +506,7 @@ template <valio::spec... S, typename T> void each_spec(const table<T> &t)
 			(same_asked<S>(T{}, def, unit), ...);
 }
 
-constexpr double inf = __builtin_inf(), nan = __builtin_nan("");
+constexpr double inf = __builtin_inf(), qnan = __builtin_nan("");
 
 TEST(FrontKit, IntegersAsTheirText)
 {
@@ -514,7 +514,7 @@ TEST(FrontKit, IntegersAsTheirText)
 	        table<int8_t>{{0, 7, -1, 127, -128}, {0, -5.9, 300, 1e10}});
 	each_spec<"hu", "%03hu">(table<uint8_t>{{0, 200, 255}, {7, -1, 256.5}});
 	each_spec<"d", "d\n", "%d", "%5d m", "% 08.3d", "%-8d|", "%+d%%", "%.0d|", "5d", "hld">(
-	        table<int16_t>{{0, 7, -1234, 32767, -32768}, {14, -3.99, 70000, nan}});
+	        table<int16_t>{{0, 7, -1234, 32767, -32768}, {14, -3.99, 70000, qnan}});
 	each_spec<"u", "%10u\n", "u rpm">(table<uint16_t>{{0, 65535, 1500}, {1500, -1, inf}});
 	each_spec<"ld", "ld m\n", "%ld", "%12.10ld|", "%0400ld", "%ld%%\n">(
 	        table<int32_t>{{0, 7, -1294967, 2147483647, INT32_MIN}, {3000000000.0, -1e9, 0.5}});
@@ -524,8 +524,8 @@ TEST(FrontKit, IntegersAsTheirText)
 TEST(FrontKit, RealsAsTheirText)
 {
 	const table<double> doubles{{0.0, -0.0, 1.0, 0.1, 112.0, 39.110197, 1234.5, -1.5e-7,
-	                             12345.0, 1e22, 3e9, 1e300, -1e-300, 4.9e-324, inf, -inf, nan},
-	                            {112.0, 1e-7, -2.5, 1e300, nan}};
+	                             12345.0, 1e22, 3e9, 1e300, -1e-300, 4.9e-324, inf, -inf, qnan},
+	                            {112.0, 1e-7, -2.5, 1e300, qnan}};
 	each_spec<"lf", "lf\n", "lf mm\n", "le", "le\n", "lg", "LF", "lE m", "\nlf">(doubles);
 	each_spec<"%lf", "%10.4lf\n", "%-12.3le|", "%+.0lf", "% #.3lg", "%010.2lf", "%.300lf",
 	          "%%%lf%%", "%5.1lf mm\n", "%lG", "%le", "%.17lg", "%600.3lf">(doubles);

@@ -47,11 +47,8 @@ TEST(Disk, EdgeTable)
 	table::expect_results(edges);
 }
 
-// Each step rounded to double from a 64-bit significand; plain double
-// arithmetic prints the second figure of each row.  The program carries its
-// steps in long double: where that is double itself (32-bit Arm) it prints
-// the plain figures, as its manual says; a long double of 64 bits or more
-// (x87, and the 113 bits of aarch64 and s390x) gives the reference figures.
+// Each step rounded to double from a 64-bit significand, on every target;
+// plain double arithmetic would print the second figure of each row.
 struct Carried {
 	const char *input;
 	const char *extended; // steps carried with a 64-bit significand
@@ -61,13 +58,14 @@ struct Carried {
 const Carried precision[] = {
         {"3\n84746000.5\n", "547806758.708521", "547806758.708520"},
         {"3\n89731000.5\n", "580030305.259982", "580030305.259983"},
+        {"90\n7e10\n", "2531306077.271843", "2531306077.271842"},
+        {"331\n3732e6\n", "35760089.738927", "35760089.738926"},
 };
 
 TEST(Disk, Precision)
 {
 	for (const Carried &c : precision) {
-		const table::result_line want = {c.input,
-		                                 LDBL_MANT_DIG >= 64 ? c.extended : c.plain};
+		const table::result_line want = {c.input, c.extended};
 		SCOPED_TRACE(table::describe(want));
 		table::expect_result(want);
 	}

@@ -17,6 +17,9 @@ count=0
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 # Each line of the list is one run's standard input, with \n for Enter.
+# Windows' sine differs from glibc's in the last bit for N = 1 and -1 (and
+# a few larger N, which the list leaves out): those N come only with
+# diameters whose answer rounds to the same six decimals.
 while IFS= read -r answer; do
 	count=$((count + 1))
 	# Into files: a process that wine leaves behind may hold a pipe open.
@@ -55,6 +58,22 @@ abc\n\n
 2\n\n
 3\n1e308\n
 12\n1234567890123456789012345678901234567890\n
+90\n7e10\n
+331\n3732e6\n
+3\n84746000.5\n
+3\n89731000.5\n
+12345\n9e12\n
+32767\n1e15\n
+400\n-7.5e9\n
+7\n1e300\n
+400\n1e300\n
+3\n5e307\n
+4\n8e307\n
+-2\n1e308\n
+5\n4.9e-324\n
+3\n2.5e-308\n
+-32768\n123456789\n
+\nnan\n
 LIST
 echo "$count answers, $differ differ"
 [ "$differ" -eq 0 ]

@@ -666,7 +666,9 @@ void answer_text(Random &r, char *t, size_t cap)
 	}
 	}
 	digits[n] = 0;
-	snprintf(t, cap, "%s%s", r.below(8) ? "" : " ", digits);
+	// As much as the answer's line has room for.
+	const char *lead = r.below(8) ? "" : " ";
+	snprintf(t, cap, "%s%.*s", lead, static_cast<int>(cap - 1 - strlen(lead)), digits);
 }
 
 // The specifications of the questions: a code's letters, and now and then

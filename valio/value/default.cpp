@@ -21,12 +21,14 @@ static uint32_t low_bits(double x)
 // The default in the type of the code, stored at tmp: integers truncated
 // toward zero and cut to their width, a float rounded to nearest, a double
 // unchanged.  A text has no default of its own.  The code names a type:
-// vfin() refuses the others before it asks.
+// vfin() refuses the others before it asks.  The rounded float goes back to
+// double by its bits: the machine's widening drops a NaN's sign and payload
+// on some processors (RISC-V, MIPS).
 void default_value(void *tmp, int8_t code, double def)
 {
 	const code_row *w = &code_rows[code];
 	if (w->kind == value_kind::real)
-		store_value(tmp, *w, 0, w->size == 4 ? to_float(def) : def);
+		store_value(tmp, *w, 0, w->size == 4 ? to_double(to_float(def)) : def);
 	else
 		store_value(tmp, *w, low_bits(def), 0);
 }
