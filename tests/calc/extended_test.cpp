@@ -13,8 +13,10 @@
 #include <thread>
 #include <vector>
 
+#include "bits.h"
 #include "calc/disk.h"
 #include "calc/extended.h"
+#include "random.h"
 
 namespace {
 
@@ -26,32 +28,9 @@ constexpr uint64_t SCALE = 64; // a sanitized build checks a sample
 constexpr uint64_t SCALE = 1;
 #endif
 
-uint64_t bits_of(double v)
-{
-	uint64_t b;
-	memcpy(&b, &v, sizeof b);
-	return b;
-}
-
-double double_of(uint64_t b)
-{
-	double v;
-	memcpy(&v, &b, sizeof v);
-	return v;
-}
-
-// splitmix64: seeded, the same sequence on every run.
-struct Random {
-	uint64_t s;
-	uint64_t next()
-	{
-		uint64_t z = (s += 0x9e3779b97f4a7c15u);
-		z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9u;
-		z = (z ^ (z >> 27)) * 0x94d049bb133111ebu;
-		return z ^ (z >> 31);
-	}
-	uint64_t below(uint64_t n) { return next() % n; }
-};
+using test_bits::bits_of;
+using test_bits::double_of;
+using Random = test_random::splitmix64;
 
 // x87's extended format in memory: the significand, then sign and exponent.
 extended of_long_double(long double v)

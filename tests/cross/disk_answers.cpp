@@ -21,22 +21,14 @@
 #include <io.h>
 #endif
 
+#include "bits.h"
 #include "calc/disk.h"
+#include "random.h"
 
 namespace {
 
-// splitmix64: the same sequence on every platform.
-struct Random {
-	uint64_t s;
-	uint64_t next()
-	{
-		uint64_t z = (s += 0x9e3779b97f4a7c15u);
-		z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9u;
-		z = (z ^ (z >> 27)) * 0x94d049bb133111ebu;
-		return z ^ (z >> 31);
-	}
-	uint64_t below(uint64_t n) { return next() % n; }
-};
+// The tests' splitmix64: the same sequence on every platform.
+using Random = test_random::splitmix64;
 
 const int windows_sine[] = {1, 2911, 5617, 11735, 14462, 14596, 15079, 15401, 19713, 29187};
 
@@ -48,19 +40,8 @@ bool sine_differs(int n)
 	return false;
 }
 
-double double_of(uint64_t b)
-{
-	double v;
-	memcpy(&v, &b, sizeof v);
-	return v;
-}
-
-uint64_t bits_of(double v)
-{
-	uint64_t b;
-	memcpy(&b, &v, sizeof b);
-	return b;
-}
+using test_bits::bits_of;
+using test_bits::double_of;
 
 int16_t divisions(Random &r)
 {

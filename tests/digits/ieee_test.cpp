@@ -9,39 +9,15 @@
 #include <stdint.h>
 #include <string.h>
 
+#include "bits.h"
 #include "digits/ieee.h"
 
 namespace {
 
+using test_bits::bits_of;
+using test_bits::double_of;
+using test_bits::float_of;
 using valio::real_bits;
-
-uint64_t bits_of(double d)
-{
-	uint64_t b;
-	memcpy(&b, &d, sizeof b);
-	return b;
-}
-
-uint32_t bits_of(float f)
-{
-	uint32_t b;
-	memcpy(&b, &f, sizeof b);
-	return b;
-}
-
-double double_of(uint64_t b)
-{
-	double d;
-	memcpy(&d, &b, sizeof d);
-	return d;
-}
-
-float float_of(uint32_t b)
-{
-	float f;
-	memcpy(&f, &b, sizeof f);
-	return f;
-}
 
 TEST(Ieee, Parts)
 {

@@ -16,31 +16,14 @@
 
 #include <initializer_list>
 
+#include "bits.h"
 #include "digits/tens.h"
 #include "random.h"
 
 namespace engineering_cases {
 
-inline uint32_t bits_of(float f)
-{
-	uint32_t b;
-	memcpy(&b, &f, sizeof b);
-	return b;
-}
-
-inline uint64_t bits_of(double d)
-{
-	uint64_t b;
-	memcpy(&b, &d, sizeof b);
-	return b;
-}
-
-inline double double_of(uint64_t b)
-{
-	double d;
-	memcpy(&d, &b, sizeof d);
-	return d;
-}
+using test_bits::bits_of;
+using test_bits::double_of;
 
 // Calls each(mag, single) for every step-th magnitude of each run.
 template <class F> void each(uint32_t step, F &&each)

@@ -14,6 +14,7 @@
 
 #include <string>
 
+#include "bits.h"
 #include "digits/buffer.h"
 #include "digits/ieee.h"
 #include "digits/tens.h"
@@ -37,19 +38,8 @@ constexpr size_t DEC_BUF = 400;
 
 using rng = test_random::splitmix64;
 
-inline double bits(uint64_t b)
-{
-	double d;
-	memcpy(&d, &b, sizeof d);
-	return d;
-}
-
-inline float fbits(uint32_t b)
-{
-	float f;
-	memcpy(&f, &b, sizeof f);
-	return f;
-}
+using test_bits::double_of;
+using test_bits::float_of;
 
 // Moves x by k units in the last place.
 inline double ulps(double x, int k)
@@ -98,8 +88,8 @@ inline double draw(rng &r, int k, bool single)
 	switch (k) {
 	case random_bits:
 		if (single)
-			return fbits(static_cast<uint32_t>(r.next()));
-		return bits(r.next());
+			return float_of(static_cast<uint32_t>(r.next()));
+		return double_of(r.next());
 	case decimal: {
 		double n = static_cast<double>(r.below(uint64_t{1} << r.in(1, 40)));
 		return sign * n / pow(10.0, r.in(0, 12));
@@ -127,8 +117,8 @@ inline double draw(rng &r, int k, bool single)
 	case integer: return sign * static_cast<double>(r.below(uint64_t{1} << r.in(1, 63)));
 	case subnormal:
 		if (single)
-			return sign * fbits(static_cast<uint32_t>(r.below(uint32_t{1} << 23)));
-		return sign * bits(r.below(uint64_t{1} << 52));
+			return sign * float_of(static_cast<uint32_t>(r.below(uint32_t{1} << 23)));
+		return sign * double_of(r.below(uint64_t{1} << 52));
 	case huge:
 		return sign * ldexp(1.0 + static_cast<double>(r.below(1u << 30)) * 0x1p-30,
 		                    r.in(53, single ? 127 : 1023));

@@ -65,6 +65,21 @@ private:
 };
 #endif
 
+#ifndef _WIN32
+// A reader for fopencookie() that gives the characters *cookie points to,
+// some at a time, and then fails: a read error after part of a line.
+inline ssize_t failing_read(void *cookie, char *buf, size_t size)
+{
+	const char **left = static_cast<const char **>(cookie);
+	if (!**left)
+		return -1;
+	size_t n = strlen(*left) < size ? strlen(*left) : size;
+	memcpy(buf, *left, n);
+	*left += n;
+	return static_cast<ssize_t>(n);
+}
+#endif
+
 // Input from given bytes, through a memory stream or through a pipe whose
 // writing end is closed once the bytes are in.
 class Source {

@@ -81,18 +81,6 @@ TEST(StaleIndicator, ChangesNothing)
 	fclose(in);
 }
 
-// A reader that gives some characters, then fails.
-ssize_t failing_read(void *cookie, char *buf, size_t size)
-{
-	const char **left = static_cast<const char **>(cookie);
-	if (!**left)
-		return -1;
-	size_t n = strlen(*left) < size ? strlen(*left) : size;
-	memcpy(buf, *left, n);
-	*left += n;
-	return static_cast<ssize_t>(n);
-}
-
 TEST(StaleIndicator, AfterwardsTellsThisCallsRead)
 {
 	// A failing read sets it, whether or not it was set before.

@@ -357,18 +357,6 @@ TEST(Vfin, ReadFailureIsTheEndOfInput)
 	EXPECT_EQ(vfin(stdin, nullptr, "N", &n, "d", 14, ""), VALIO_REFUSED);
 }
 
-// A reader that gives some characters, then fails.
-ssize_t failing_read(void *cookie, char *buf, size_t size)
-{
-	const char **left = static_cast<const char **>(cookie);
-	if (!**left)
-		return -1;
-	size_t n = strlen(*left) < size ? strlen(*left) : size;
-	memcpy(buf, *left, n);
-	*left += n;
-	return static_cast<ssize_t>(n);
-}
-
 TEST(Vfin, ReadFailureAfterSomeCharacters)
 {
 	// The line is not complete, and the input reports an error: it counts

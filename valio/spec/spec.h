@@ -1,5 +1,5 @@
 /* SPDX-License-Identifier: MIT */
-// The specification stage's interface: the directive of a specification,
+// The interface of the stage that reads a conversion text: its directive,
 // and cf()'s report of its code.  The codes table, the limits SPEC_MAX,
 // TEXT_MAX and LINE_CAP, the plain searches over short texts and the
 // directive's rules are the front's as well (detail/codes.h,
@@ -19,7 +19,7 @@ namespace valio {
 struct directive : detail::directive_fields {};
 
 // Fills d with the directive of spec for a value of the code.
-// Result: false, d then unspecified, when the rules refuse it.
+// Result: false when the rules refuse it; d is then not to be read.
 bool parse_directive(const char *spec, int8_t code, directive *d);
 // cf() on a given stream: the code spec names, or a negative one (-1 or
 // -3, code_of()) after the line "cf ERROR" on out when it names none.
