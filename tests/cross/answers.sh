@@ -25,8 +25,17 @@ while IFS= read -r answer; do
 	# Into files: a process that wine leaves behind may hold a pipe open.
 	printf -- "$answer" | "$reference" >"$work/want" 2>&1
 	echo "status $?" >>"$work/want"
-	printf -- "$answer" | "$@" >"$work/out" 2>&1
-	echo "status $?" >>"$work/out"
+	# divplate writes its title before anything else, so a run with no
+	# output at all is the emulator failing to start it: it gets two more
+	# tries, each told.  A program that really writes nothing writes
+	# nothing again, and differs below.
+	for try in 1 2 3; do
+		printf -- "$answer" | "$@" >"$work/out" 2>&1
+		status=$?
+		[ -s "$work/out" ] && break
+		echo "answers \"$answer\": no output, status $status (try $try)"
+	done
+	echo "status $status" >>"$work/out"
 	tr -d '\r' <"$work/out" >"$work/got"
 	if ! cmp -s "$work/want" "$work/got"; then
 		differ=$((differ + 1))
