@@ -340,7 +340,8 @@ void bm_read(benchmark::State &state, bool memory, read_peer p)
 {
 	reader r;
 	r.in = open_stream(memory);
-	r.out = fopen("/dev/null", "w");
+	static char sink[1 << 20];
+	r.out = getenv("WALL_MEMOUT") ? fmemopen(sink, sizeof sink, "w") : fopen("/dev/null", "w");
 	if (!r.in || !r.out) {
 		state.SkipWithError("no stream");
 		return;
@@ -350,6 +351,7 @@ void bm_read(benchmark::State &state, bool memory, read_peer p)
 	for (auto _ : state) {
 		if (k++ == lines_count) {
 			rewind(r.in);
+			rewind(r.out);
 			k = 1;
 		}
 		switch (p) {

@@ -47,8 +47,11 @@ template <typename Source> int refuse(question &q, FILE *out, const Source &spec
 size_t answer(question &q, FILE *in, FILE *out, char *line, line_state *state)
 {
 	q.put("] ? ", 4);
-	q.send();
-	fflush(out);
+	{
+		held_stream h(out);
+		q.send(h);
+		h.flush();
+	}
 	return read_line(in, line, LINE_CAP, state);
 }
 

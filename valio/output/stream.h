@@ -12,6 +12,7 @@
 #include <stdio.h>
 
 #include "detail/codes.h"
+#include "read/read.h"
 
 namespace valio {
 
@@ -92,6 +93,15 @@ template <size_t N> struct gathered_out {
 	{
 		if (k)
 			o.put(buf, k);
+		k = 0;
+	}
+
+	// The same with the stream held by the caller.
+	void send(const held_stream &h) noexcept
+	{
+		if (k && h.write(buf, k) != k)
+			o.bad = true;
+		o.n += k;
 		k = 0;
 	}
 };

@@ -40,8 +40,9 @@ bool scan_line(const char *line, size_t len, void *dest, int8_t code);
 // A stream held by this thread for one line: read_line() takes each
 // character of its line without a lock of its own (the C library otherwise
 // locks a memory stream, and every stream once the process has a second
-// thread, at every getc()), and vfpr() writes the two pieces of a line with
-// a long name under it, so that no other thread's bytes come between them.
+// thread, at every getc()); vfin() writes and flushes its question under
+// one hold, and vfpr() writes the two pieces of a line with a long name
+// under it, so that no other thread's bytes come between them.
 // A process that has only ever had one thread needs no lock at all, and the
 // GNU C library tells it (which also spares every run the binding of the
 // two lock routines).
@@ -117,6 +118,27 @@ struct held_stream {
 		clearerr_unlocked(f);
 	}
 #endif
+
+	// Writes and a flush of the held stream.  Only the GNU C library
+	// has them unlocked everywhere (older Windows' has none); elsewhere
+	// the stream's lock, which is recursive, is taken again by the thread
+	// that holds it.
+	size_t write(const char *s, size_t k) const
+	{
+#ifdef __GLIBC__
+		return fwrite_unlocked(s, 1, k, f);
+#else
+		return fwrite(s, 1, k, f);
+#endif
+	}
+	int flush() const
+	{
+#ifdef __GLIBC__
+		return fflush_unlocked(f);
+#else
+		return fflush(f);
+#endif
+	}
 };
 
 // What read_line() met: a line (its length given), no character before
