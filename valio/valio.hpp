@@ -95,7 +95,7 @@ template <spec S, typename T>
 [[gnu::always_inline]] inline int format(char *buf, size_t cap, const char *name, const T &value)
 {
 	if constexpr (detail::accepted<S, T, true>) {
-		return detail::format_value<S>(buf, cap, name, detail::shown<T>(value).get());
+		return detail::format_shown<S>(buf, cap, name, value);
 	} else {
 		detail::refuse<S, T, true>();
 		return -1;

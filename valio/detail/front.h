@@ -26,6 +26,7 @@
 
 #include "../valio.h"
 #include "codes.h"
+#include "digits.h"
 #include "directive.h"
 #include "entry.h"
 
@@ -281,6 +282,45 @@ template <auto S>
 	c.format.buf = buf;
 	c.format.cap = cap;
 	return valio_front(&c);
+}
+
+// N characters of a text, as a value.
+template <size_t N> struct literal {
+	char c[N];
+};
+
+template <size_t N> constexpr literal<N> literal_at(const char *s) noexcept
+{
+	literal<N> t{};
+	for (size_t i = 0; i < N; ++i)
+		t.c[i] = s[i];
+	return t;
+}
+
+// vfmt() of the value of S, of type T: where the kit writes it by its
+// conversion letter alone (the form's way_integer: an integer without
+// flags, width or precision, "ld", "u rpm", "d\n"), into a buffer, with no
+// name, the line is written here, with the specification's facts known
+// while compiling, by the kit's own routine (integer_line, the one that
+// vfmt() runs for the same text); else, as for every other value, the
+// kit's entry is called.
+template <auto S, typename T>
+[[gnu::always_inline]] inline int format_shown(char *buf, size_t cap, const char *name,
+                                               const T &value)
+{
+	constexpr const char *f = form_for<S>.b;
+	if constexpr (form_at(f, form_way) == way_integer) {
+		if (!buf || cap == 0 || (name && *name))
+			return format_value<S>(buf, cap, name, &value);
+		constexpr size_t post = form_at(f, form_post), k = form_at(f, form_length) - post;
+		constexpr bool grouped = code_rows[form_at(f, form_code)].group;
+		// The literal text after the letter and its terminator as a value
+		// of their own, which the compilers write as constant bytes.
+		constexpr literal<k + 1> tail = literal_at<k + 1>(f + form_head + post);
+		return integer_line(buf, cap, value, grouped, tail.c, k);
+	} else {
+		return format_value<S>(buf, cap, name, shown<T>(value).get());
+	}
 }
 
 template <auto S>
