@@ -589,14 +589,17 @@ template <valio::spec S, typename T> void plain_as_vfmt(const std::vector<T> &va
 				memset(b, '#', sizeof b);
 				int got = valio::format<S>(a, cap, name, v);
 				ASSERT_EQ(got, vfmt(b, cap, name, &v, spec))
-				        << +v << ", name \"" << (name ? name : "(null)") << "\", cap "
-				        << cap;
+				        << +v << ", name \"" << (name ? name : "(null)")
+				        << "\", cap " << cap;
 				ASSERT_EQ(memcmp(a, b, sizeof a), 0) << +v << ", cap " << cap;
 				if (!plain)
 					continue;
-				std::string want = cap > len ? line + '\0' : cap ? std::string(1, '\0') : "";
+				std::string want = cap > len ? line + '\0'
+				                   : cap     ? std::string(1, '\0')
+				                             : "";
 				want += std::string(sizeof a - want.size(), '#');
-				ASSERT_EQ(got, cap > len ? static_cast<int>(len) : -1) << +v << ", cap " << cap;
+				ASSERT_EQ(got, cap > len ? static_cast<int>(len) : -1)
+				        << +v << ", cap " << cap;
 				ASSERT_EQ(std::string(a, sizeof a), want) << +v << ", cap " << cap;
 			}
 			int room = valio::format<S>(nullptr, 0, name, v);

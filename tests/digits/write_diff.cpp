@@ -49,7 +49,8 @@ TEST(DigitWriterDiff, Counts)
 		for (uint64_t d : {uint64_t{0}, uint64_t{1}, uint64_t{2}}) {
 			uint64_t p = valio::detail::powers_of_ten.p[k];
 			for (uint64_t x : {p - d, p + d})
-				EXPECT_EQ(valio::detail::count_digits(x), digit_model::count(x)) << x;
+				EXPECT_EQ(valio::detail::count_digits(x), digit_model::count(x))
+				        << x;
 		}
 	for (unsigned b = 0; b < 64; ++b)
 		for (uint64_t x :
