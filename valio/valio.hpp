@@ -30,6 +30,9 @@
 // for does, byte for byte, with the same result; its specification's
 // directive, parsed while compiling, reaches the kit as a constant form
 // (detail/entry.h), so nothing of it is classified or parsed at run time.
+// format of an integer under its conversion letter alone ("ld", "u rpm\n")
+// into a buffer without a name calls nothing: the line is written in
+// place, by the routine the kit writes it with.
 //
 // The front needs C++20; the CMake target valio::typed asks for it.
 #ifndef VALIO_HPP

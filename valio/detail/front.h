@@ -12,7 +12,9 @@
 // call the kit carries out hands it the directive so parsed, as a form
 // (detail/entry.h), and nothing of the specification is classified or
 // parsed when the program runs.  Texts of any kind reach the kit as the C
-// strings it reads.
+// strings it reads.  Only a plain integer into a buffer without a name
+// does not reach the kit's entry: its line is written in place
+// (format_shown).
 #ifndef VALIO_DETAIL_FRONT_H
 #define VALIO_DETAIL_FRONT_H
 
