@@ -286,17 +286,19 @@ template <auto S>
 	return valio_front(&c);
 }
 
-// N characters of a text, as a value.
-template <size_t N> struct literal {
-	char c[N];
+// N characters of a text as a value: a text of the tables as a template
+// argument of class type (the error below), or the literal text of a
+// specification that the front writes in place.
+template <size_t N> struct name {
+	char s[N];
 };
 
-template <size_t N> constexpr literal<N> literal_at(const char *s) noexcept
+template <size_t N> constexpr name<N> name_of(const char *t) noexcept
 {
-	literal<N> t{};
+	name<N> n{};
 	for (size_t i = 0; i < N; ++i)
-		t.c[i] = s[i];
-	return t;
+		n.s[i] = t[i];
+	return n;
 }
 
 // vfmt() of the value of S, of type T: where the kit writes it by its
@@ -318,8 +320,8 @@ template <auto S, typename T>
 		constexpr bool grouped = code_rows[form_at(f, form_code)].group;
 		// The literal text after the letter and its terminator as a value
 		// of their own, which the compilers write as constant bytes.
-		constexpr literal<k + 1> tail = literal_at<k + 1>(f + form_head + post);
-		return integer_line(buf, cap, value, grouped, tail.c, k);
+		constexpr detail::name<k + 1> tail = name_of<k + 1>(f + form_head + post);
+		return integer_line(buf, cap, value, grouped, tail.s, k);
 	} else {
 		return format_value<S>(buf, cap, name, shown<T>(value).get());
 	}
@@ -470,19 +472,6 @@ constexpr letters_text deciding_letters(const char *spec) noexcept
 		last = next;
 	}
 	return t;
-}
-
-// A text of the tables as a template argument of class type.
-template <size_t N> struct name {
-	char s[N];
-};
-
-template <size_t N> constexpr name<N> name_of(const char *t) noexcept
-{
-	name<N> n{};
-	for (size_t i = 0; i < N; ++i)
-		n.s[i] = t[i];
-	return n;
 }
 
 template <int8_t C> constexpr auto wanted() noexcept
