@@ -17,7 +17,7 @@ using wide::mul;
 using wide::u128;
 
 // 10^0 to 10^19.
-constexpr const uint64_t *P10 = powers_of_ten.p;
+constexpr const uint64_t *P10 = detail::powers_of_ten.p;
 
 constexpr double TOL = FEWEST_TOLERANCE;
 

@@ -168,32 +168,11 @@ template <detail::type_code C>
 	// general way.
 	if (!(first & conversion_bits.bits[c]))
 		return line_of(buf, cap, value, spec, c);
-	auto [neg, mag] = sign_and_magnitude(load_integer(value, w));
-	size_t nd = count_digits(mag);
-	size_t len = (neg ? 1 : 0) + digit_run::width(nd, w.group);
-	size_t end = len + static_cast<size_t>(spec + n - (s + 1));
 	// The text gets TEXT_MAX characters with its terminator at most,
 	// which an integer's text never reaches.
-	static_assert(1 + digit_run::width(10, true) + detail::SPEC_MAX < detail::TEXT_MAX);
-	if (end >= cap) {
-		buf[0] = 0;
-		return -1;
-	}
-	// The literal text after the letter with its terminator, then the
-	// sign and the digits before it: the text after the letter holds any
-	// "\n" of the specification, so the line ends as it asks.
-	if (end == len) {
-		buf[len] = 0;
-	} else {
-		char *o = buf + len;
-		do
-			*o++ = *++s;
-		while (*s);
-	}
-	buf[0] = '-';
-	digit_run r{buf + len, w.group};
-	r.whole(mag, nd);
-	return static_cast<int>(end);
+	static_assert(1 + detail::digit_run::width(10, true) + detail::SPEC_MAX < detail::TEXT_MAX);
+	return detail::integer_line(buf, cap, load_integer(value, w), w.group, s + 1,
+	                            static_cast<size_t>(spec + n - (s + 1)));
 }
 
 // The way of the code C: the short way of its kind, or line_of().
