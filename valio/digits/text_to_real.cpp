@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "digits/text_to_real.h"
+#include "digits/assert.h"
 #include "digits/ieee.h"
 #include "digits/powers_of_five.h"
 #include "digits/u128.h"
@@ -223,8 +224,7 @@ template <format f, class Exact>
 // ties to even.
 template <format f> uint64_t round_decimal(const digit_string &d)
 {
-	if (d.n == 0)
-		return 0;
+	VALIO_ASSERT(d.n > 0);
 	// The first 19 digits as w, and w 10^q, within a unit of w when digits
 	// follow: the value lies in [w, w + 1) 10^q.
 	int k = d.n < 19 ? d.n : 19;

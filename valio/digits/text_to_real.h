@@ -25,9 +25,9 @@ struct digit_string {
 	uint8_t d[KEEP_DIGITS]; // the digits, 0 to 9, most significant first
 };
 
-// The decimal rounded once to the nearest double or float, ties to even:
-// the same bits on every target.  Overflow gives an infinity, underflow a
-// zero, both with the decimal's sign.
+// The decimal, of one digit at least, rounded once to the nearest double
+// or float, ties to even: the same bits on every target.  Overflow gives an
+// infinity, underflow a zero, both with the decimal's sign.
 //
 // The method is the Eisel-Lemire algorithm, Clinger's fast path generalised
 // as in Lemire's "Number Parsing at a Gigabyte per Second" (2021): the
@@ -39,7 +39,7 @@ double decimal_to_double(const digit_string &d);
 float decimal_to_float(const digit_string &d);
 
 // The same for the decimal (-1)^neg w 10^q, w an integer of k digits (k at
-// most 19, its first digit not 0, or w 0), without its digits one by one:
+// most 19, its first digit not 0, or w 0 for a zero), without its digits:
 // false, leaving *v, for the rare one that lies so near a halfway point
 // that only its digits settle it (decimal_to_double() of them does).
 bool short_to_double(bool neg, uint64_t w, int k, int32_t q, double *v);

@@ -24,13 +24,29 @@ inline bool is_blank(char c)
 	return c == ' ' || static_cast<unsigned char>(c - '\t') < 5;
 }
 
-// Reads the number at the start of the len characters at s into d: an
-// optional sign, digits with an optional "." and digits (one digit at
-// least), an optional exponent of e or E, an optional sign and digits.  No
-// blank, no hexadecimal, inf or nan, no locale.  The one reader of a
-// number's text.  Result: the characters read, 0 when s holds no number (d
-// then a zero with the sign read, if any).
-size_t scan_number(const char *s, size_t len, digit_string *d);
+// The first significant digits of a number as one integer, which settle
+// most readings without the digits one by one: its magnitude is w 10^q
+// exactly when k, the count of digits from its first nonzero one to the
+// last one read, zeros included, is at most 19 (k stops at 20); w and k
+// are 0 for a zero.
+struct digit_head {
+	uint64_t w;
+	int32_t k;
+	int32_t q;
+};
+
+// Reads the number at the start of the len characters at s into d (and
+// its head into *head when given): an optional sign, digits with an
+// optional "." and digits (one digit at least), an optional exponent of e
+// or E, an optional sign and digits.  No blank, no hexadecimal, inf or nan,
+// no locale.  The one reader of a number's text.  Result: the characters
+// read, 0 when s holds no number (d then a zero with the sign read, if
+// any, and *head untouched).
+size_t scan_number(const char *s, size_t len, digit_string *d, digit_head *head = nullptr);
+// Stores at dest, as the type of code (a real's), the number the len
+// characters at s start with, without blanks before it, rounded once.
+// Result: false, storing nothing, when s starts with no number.
+bool scan_real(const char *s, size_t len, void *dest, int8_t code);
 // Stores at dest, as the code's type, the number the len characters at
 // line start with after blanks: integers wrap to their width, reals are
 // rounded once from the text.  The code names a number's or a character's

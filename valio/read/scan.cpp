@@ -15,16 +15,22 @@ using detail::value_kind;
 constexpr int32_t FAR = 100000000;
 
 // The digits of a run from p to end into d's digits, n of them so far, as
-// long as there is room; a later nonzero digit sets the sticky flag.  Gives
-// the end of the run; dropped counts the digits that found no room.
+// long as there is room; a later nonzero digit sets the sticky flag.  The
+// first 19 also go into h's integer, which counts every digit.  Gives the
+// end of the run; dropped counts the digits that found no room.
 static const char *take_digits(const char *p, const char *end, digit_string *d, uint16_t &n,
-                               size_t &dropped)
+                               size_t &dropped, digit_head &h)
 {
 	for (; p < end && is_digit(*p); ++p) {
+		auto digit = static_cast<uint8_t>(*p - '0');
+		if (h.k < 19)
+			h.w = h.w * 10 + digit;
+		if (h.k < 20)
+			++h.k;
 		if (n < KEEP_DIGITS) {
-			d->d[n++] = static_cast<uint8_t>(*p - '0');
+			d->d[n++] = digit;
 		} else {
-			d->sticky |= *p != '0';
+			d->sticky |= digit != 0;
 			++dropped;
 		}
 	}
@@ -36,7 +42,7 @@ static int32_t held(size_t count)
 	return count < static_cast<size_t>(FAR) ? static_cast<int32_t>(count) : FAR;
 }
 
-size_t scan_number(const char *s, size_t len, digit_string *d)
+size_t scan_number(const char *s, size_t len, digit_string *d, digit_head *head)
 {
 	const char *p = s, *end = s + len;
 	d->neg = p < end && *p == '-';
@@ -45,6 +51,7 @@ size_t scan_number(const char *s, size_t len, digit_string *d)
 	d->sticky = false;
 	d->n = 0;
 	d->exp = 0;
+	digit_head h{0, 0, 0};
 	const char *first = p;
 	// The whole part: zeros in front tell nothing, the digits beyond the
 	// kept ones each raise the exponent by one.
@@ -52,7 +59,7 @@ size_t scan_number(const char *s, size_t len, digit_string *d)
 		++p;
 	uint16_t n = 0;
 	size_t dropped = 0;
-	p = take_digits(p, end, d, n, dropped);
+	p = take_digits(p, end, d, n, dropped, h);
 	bool any = p != first;
 	int32_t exp = held(dropped);
 	if (p < end && *p == '.') {
@@ -66,12 +73,14 @@ size_t scan_number(const char *s, size_t len, digit_string *d)
 		}
 		uint16_t before = n;
 		size_t more = 0;
-		p = take_digits(p, end, d, n, more);
+		p = take_digits(p, end, d, n, more, h);
 		exp -= n - before;
 		any |= p != f;
 	}
 	if (!any)
 		return 0;
+	// The head's last digit stands where the last digit read does.
+	h.q = exp;
 	while (n && d->d[n - 1] == 0) {
 		--n;
 		++exp;
@@ -88,84 +97,37 @@ size_t scan_number(const char *s, size_t len, digit_string *d)
 				if (x < FAR)
 					x = x * 10 + (*e - '0');
 			exp += minus ? -x : x;
+			h.q += minus ? -x : x;
 			p = e;
 		}
 	}
 	d->exp = exp;
+	if (head)
+		*head = h;
 	return static_cast<size_t>(p - s);
 }
 
-// A real's number the long way: its digits one by one, rounded once.
-static bool real_digits(const char *s, size_t len, void *dest, const code_row &w)
+// A real's number, read and rounded once, straight from its text: from
+// its first 19 significant digits as one integer where they are all of it
+// and settle the rounding, else from its digits one by one.  Kept out of
+// line, so that an integer's line does not pay for the digits of a real's.
+[[gnu::noinline]] bool scan_real(const char *s, size_t len, void *dest, int8_t code)
 {
+	const code_row &w = code_rows[code];
 	digit_string d;
-	if (!scan_number(s, len, &d))
+	digit_head h;
+	if (!scan_number(s, len, &d, &h))
 		return false;
-	store_value(dest, w, 0,
-	            w.size == 4 ? to_double(decimal_to_float(d)) : decimal_to_double(d));
-	return true;
-}
-
-// A real's number, read and rounded once, straight from its text: the
-// short way takes the sign, up to 19 significant digits as one integer and
-// the power of ten in one pass, as scan_number() reads them; a number of
-// more digits, or one that lies so near a halfway point that its digits
-// must settle it, is read again the long way.  Kept out of line, so that
-// an integer's line does not pay for the digits of a real's.
-[[gnu::noinline]] static bool real(const char *s, size_t len, void *dest, const code_row &w)
-{
-	const char *p = s, *end = s + len;
-	bool neg = p < end && *p == '-';
-	if (p < end && (*p == '-' || *p == '+'))
-		++p;
-	const char *first = p;
-	while (p < end && *p == '0')
-		++p;
-	uint64_t m = 0; // the significant digits so far, k of them
-	int k = 0;
-	int32_t q = 0; // the power of ten of m's last digit
-	for (; p < end && is_digit(*p); ++p, ++k) {
-		if (k == 19)
-			return real_digits(s, len, dest, w);
-		m = m * 10 + static_cast<uint64_t>(*p - '0');
-	}
-	bool any = p != first;
-	if (p < end && *p == '.') {
-		const char *f = ++p;
-		if (k == 0) {
-			while (p < end && *p == '0')
-				++p;
-			q = -held(static_cast<size_t>(p - f));
-		}
-		for (; p < end && is_digit(*p); ++p, ++k, --q) {
-			if (k == 19)
-				return real_digits(s, len, dest, w);
-			m = m * 10 + static_cast<uint64_t>(*p - '0');
-		}
-		any |= p != f;
-	}
-	if (!any)
-		return false;
-	if (p < end && (*p == 'e' || *p == 'E')) {
-		const char *e = p + 1;
-		bool minus = e < end && *e == '-';
-		if (e < end && (*e == '-' || *e == '+'))
-			++e;
-		int32_t x = 0;
-		for (; e < end && is_digit(*e); ++e)
-			if (x < FAR)
-				x = x * 10 + (*e - '0');
-		q += minus ? -x : x;
-	}
+	bool whole = h.k <= 19;
 	if (w.size == 4) {
 		float f;
-		if (!short_to_float(neg, m, k, q, &f))
-			return real_digits(s, len, dest, w);
+		if (!whole || !short_to_float(d.neg, h.w, h.k, h.q, &f))
+			f = decimal_to_float(d);
 		store_value(dest, w, 0, to_double(f));
 	} else {
 		double v;
-		if (!short_to_double(neg, m, k, q, &v))
-			return real_digits(s, len, dest, w);
+		if (!whole || !short_to_double(d.neg, h.w, h.k, h.q, &v))
+			v = decimal_to_double(d);
 		store_value(dest, w, 0, v);
 	}
 	return true;
@@ -189,7 +151,7 @@ bool scan_line(const char *line, size_t len, void *dest, int8_t code)
 	while (s < end && is_blank(*s))
 		++s;
 	if (w.kind == value_kind::real)
-		return real(s, static_cast<size_t>(end - s), dest, w);
+		return scan_real(s, static_cast<size_t>(end - s), dest, code);
 	bool neg = s < end && *s == '-';
 	if (s < end && (*s == '-' || *s == '+'))
 		++s;
