@@ -83,12 +83,17 @@ inline constexpr digit_count_table digit_counts = make_digit_counts();
 // The number of decimal digits of x, 1 for 0.  Below 2^32 from the table
 // by its highest bit; above, from its count of bits (times log10 2, 1233 /
 // 4096 a little above it), one less where x is below that power of ten.
-inline size_t count_digits(uint64_t x) noexcept
+constexpr size_t count_digits(uint64_t x) noexcept
 {
 	if (x >> 32 == 0) {
 		auto low = static_cast<uint32_t>(x);
-		return static_cast<size_t>((low + digit_counts.add[31 ^ __builtin_clz(low | 1)]) >>
-		                           32);
+		auto top = static_cast<unsigned>(31 ^ __builtin_clz(low | 1));
+		auto d = static_cast<size_t>((low + digit_counts.add[top]) >> 32);
+		// A 32-bit number has 1 to 10 digits, which spares its callers
+		// the tests of other counts.
+		if (d < 1 || d > 10)
+			__builtin_unreachable();
+		return d;
 	}
 	auto t = static_cast<size_t>(((64 - __builtin_clzll(x)) * 1233) >> 12);
 	return t + (x >= powers_of_ten.p[t]);
@@ -104,15 +109,17 @@ inline char *put_entry(char *end, unsigned x, size_t k) noexcept
 }
 
 // The n lowest decimal digits of x (n at most 3), or with exact x itself,
-// below 10^n, which spares the remainder.
+// below 10^n, which spares the remainder: the last two from the table's
+// entry at once, then the first, which is the second again when n is 2.
 template <bool exact, class U> inline char *put_top(char *end, U x, size_t n) noexcept
 {
-	if (n == 1)
-		return put_entry(end, static_cast<unsigned>(exact ? x : x % 10), 1);
-	if (n == 2)
-		return put_entry(end, static_cast<unsigned>(exact ? x : x % 100), 2);
-	if (n == 3)
-		return put_entry(end, static_cast<unsigned>(exact ? x : x % 1000), 3);
+	if (n == 0)
+		return end;
+	const char *e = groups_of_three.c + 4 * static_cast<size_t>(exact ? x : x % 1000) + 4;
+	if (n >= 2)
+		__builtin_memcpy(end - 2, e - 2, 2);
+	end -= n;
+	end[0] = e[-static_cast<ptrdiff_t>(n)];
 	return end;
 }
 
