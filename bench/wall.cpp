@@ -17,12 +17,15 @@
 //
 // Reading, one line per call from 10,000 lines of numbers (name
 // "read/<stream>/<peer>"), the stream read again from its start at its end:
-//   vfin      the kit's question, its prompt onto /dev/null
+//   vfin      the kit's question
 //   strtod    the prompt, fflush, getline and strtod
 //   fast      getline and fast_float::from_chars
 // over a memory stream (fmemopen), a file, and the same file once a thread
 // has started (glibc locks every stream from then on, so that run comes
-// last, after every other).
+// last, after every other).  Each question goes to /dev/null, where every
+// flush is a write(2) that costs both sides the same, and, in the rows
+// marked "to memory", to a memory stream, where the flush is a copy and
+// the rest is the readers' own work.
 #include <benchmark/benchmark.h>
 
 #include <charconv>
@@ -336,12 +339,14 @@ FILE *open_stream(bool memory)
 
 enum read_peer { VFIN, STRTOD, FAST };
 
-void bm_read(benchmark::State &state, bool memory, read_peer p)
+// The questions of one pass over the lines, in memory.
+char sink[1 << 20];
+
+void bm_read(benchmark::State &state, bool memory, bool to_memory, read_peer p)
 {
 	reader r;
 	r.in = open_stream(memory);
-	static char sink[1 << 20];
-	r.out = getenv("WALL_MEMOUT") ? fmemopen(sink, sizeof sink, "w") : fopen("/dev/null", "w");
+	r.out = to_memory ? fmemopen(sink, sizeof sink, "w") : fopen("/dev/null", "w");
 	if (!r.in || !r.out) {
 		state.SkipWithError("no stream");
 		return;
@@ -378,12 +383,19 @@ void bm_read(benchmark::State &state, bool memory, read_peer p)
 void register_reads(const char *stream, bool memory)
 {
 	const char *names[] = {"vfin", "strtod", "fast"};
-	for (int p = 0; p < 3; ++p)
-		benchmark::RegisterBenchmark(
-		        (std::string("read/") + stream + "/" + names[p]).c_str(),
-		        [memory, p](benchmark::State &s) {
-			        bm_read(s, memory, static_cast<read_peer>(p));
-		        });
+	for (bool to_memory : {false, true})
+		for (int p = 0; p < 3; ++p) {
+			// getline and fast_float ask nothing: one row of theirs.
+			if (to_memory && p == FAST)
+				continue;
+			std::string row =
+			        std::string("read/") + stream + (to_memory ? "_to_memory/" : "/");
+			benchmark::RegisterBenchmark((row + names[p]).c_str(),
+			                             [memory, to_memory, p](benchmark::State &s) {
+				                             bm_read(s, memory, to_memory,
+				                                     static_cast<read_peer>(p));
+			                             });
+		}
 }
 
 } // namespace

@@ -52,6 +52,7 @@ awk '
 		list = "write/d_-56 write/d_12345 write/lu_4294967295 write/lf_0.0625"
 		list = list " write/lf_0.1234567 write/lf_0.00000015 write/lf_1e-300"
 		list = list " write/le_602.214E21 write/mixed read/memory read/file read/file_thread"
+		list = list " read/memory_to_memory read/file_to_memory read/file_thread_to_memory"
 		rows = split(list, order, " ")
 		printf "%-26s %8s %8s %8s %8s %8s %8s  %7s %7s %7s\n", "writing", "vfmt", "front",
 			"to_chars", "shortest", "fmt cmp", "fmt L", "vfmt/tc", "front/tc", "vfmt/sh"
@@ -71,5 +72,6 @@ awk '
 			printf "%-26s %s %s %s  %s %s\n", substr(r, 6), cell(r, "vfin"), cell(r, "strtod"),
 				cell(r, "fast"), ratio(r, "vfin", "strtod"), ratio(r, "vfin", "fast")
 		}
-		print "strtod: the prompt, fflush, getline and strtod; fast: getline and fast_float"
+		print "strtod: the prompt, fflush, getline and strtod; fast: getline and fast_float;"
+		print "questions to /dev/null (a write(2) for each), or to a memory stream (to_memory)"
 	}' "$tmp/out"

@@ -39,8 +39,8 @@ void runs(const uint8_t *data, size_t size)
 	char a[1024];
 	memset(a, 'G', sizeof a);
 	char *end = a + sizeof a - 1;
-	valio::digit_run ra{end, group};
-	digit_model::run m{group, valio::SEPARATOR, {}};
+	valio::detail::digit_run ra{end, group};
+	digit_model::run m{group, valio::detail::SEPARATOR, {}};
 	// Each piece takes at most 29 digits and their separators.
 	for (size_t at = 1; at + 10 <= size && at < 10 * 24; at += 10) {
 		uint64_t x;
@@ -53,7 +53,7 @@ void runs(const uint8_t *data, size_t size)
 			m.put(digit_model::lowest(x, n));
 			break;
 		case 1:
-			ra.whole(x, valio::count_digits(x));
+			ra.whole(x, valio::detail::count_digits(x));
 			m.put(digit_model::lowest(x, digit_model::count(x)));
 			break;
 		case 2:
@@ -70,7 +70,7 @@ void runs(const uint8_t *data, size_t size)
 		              memcmp(ra.at, want.data(), want.size()) == 0,
 		      "a piece ends the run as the reference does");
 		check(ra.room == m.room(), "a piece leaves the group open as the reference does");
-		check(valio::count_digits(x) == digit_model::count(x), "a digit count");
+		check(valio::detail::count_digits(x) == digit_model::count(x), "a digit count");
 		char da[32];
 		std::string low = digit_model::lowest(x, n);
 		check(valio::put_digits(da + 24, x, n) == da + 24 - n &&

@@ -5,11 +5,15 @@
 #include <stdio.h>
 #include <string.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "console.h"
+#include "digit_model.h"
+#include "random.h"
 #include "valio/valio.hpp"
 #include "value_slot.h"
 
@@ -519,6 +523,117 @@ TEST(FrontKit, IntegersAsTheirText)
 	each_spec<"ld", "ld m\n", "%ld", "%12.10ld|", "%0400ld", "%ld%%\n">(
 	        table<int32_t>{{0, 7, -1294967, 2147483647, INT32_MIN}, {3000000000.0, -1e9, 0.5}});
 	each_spec<"lu", "%-20lu|", "Lu\n">(table<uint32_t>{{0, 4294967295u, 1000}, {4e9, -1}});
+}
+
+// Values of an integer type: its edges, 0 and -1, every power of ten and
+// its neighbours, both signs, every value of an 8-bit type, and seeded
+// values of every magnitude.
+template <typename T> std::vector<T> integer_table(uint64_t seed)
+{
+	using L = std::numeric_limits<T>;
+	const int64_t lo = L::min(), hi = L::max();
+	std::vector<T> t;
+	for (int64_t x : {lo, lo + 1, hi - 1, hi, int64_t{0}, int64_t{1}, int64_t{-1}, int64_t{-2}})
+		if (x >= lo && x <= hi)
+			t.push_back(static_cast<T>(x));
+	for (int64_t p = 1; p <= hi; p *= 10)
+		for (int64_t x : {p - 1, p, p + 1, -p - 1, -p, 1 - p})
+			if (x >= lo && x <= hi)
+				t.push_back(static_cast<T>(x));
+	if (sizeof(T) == 1)
+		for (int64_t x = lo; x <= hi; ++x)
+			t.push_back(static_cast<T>(x));
+	test_random::splitmix64 r{seed};
+	const unsigned bits = 8 * sizeof(T);
+	for (int i = 0; i < 4000; ++i) {
+		// 1 to all of the type's bits, so that every count of digits comes.
+		uint64_t u = r() >> (64 - 1 - r.below(bits));
+		t.push_back(static_cast<T>(r.below(2) ? u : 0 - u));
+	}
+	return t;
+}
+
+// The line of an integer under its letter alone, from the C library's
+// digits: the sign, the digits with "," between groups of three for the
+// 16- and 32-bit types, then the literal text after the letter.
+template <typename T> std::string plain_line(T v, const char *tail)
+{
+	char d[24];
+	snprintf(d, sizeof d, "%lld", static_cast<long long>(v));
+	bool neg = d[0] == '-';
+	digit_model::run digits{sizeof(T) > 1, ',', neg ? d + 1 : d};
+	return (neg ? "-" : "") + digits.text() + tail;
+}
+
+// format of a value under S, where the front writes the line itself (the
+// form's short way of an integer, without a name), next to vfmt and to
+// plain_line: at every room from none to two more than the line, the same
+// result and the same bytes as vfmt, and the line and its terminator where
+// they fit, else -1 and an empty buffer, nothing written beyond either.
+// With a name, the kit writes it: still vfmt's result and bytes.
+template <valio::spec S, typename T> void plain_as_vfmt(const std::vector<T> &values)
+{
+	using namespace valio::detail;
+	static_assert(form_at(form_for<S>.b, form_way) == way_integer);
+	const char *spec = S.s;
+	const char *tail = spec + form_at(form_for<S>.b, form_post);
+	SCOPED_TRACE(testing::Message() << '"' << spec << '"');
+	for (T v : values) {
+		const std::string line = plain_line(v, tail);
+		const size_t len = line.size();
+		for (const char *name : {"", static_cast<const char *>(nullptr), "x"}) {
+			bool plain = !name || !*name;
+			for (size_t cap = 0; cap <= len + (plain ? 2 : 6); ++cap) {
+				char a[48], b[48];
+				memset(a, '#', sizeof a);
+				memset(b, '#', sizeof b);
+				int got = valio::format<S>(a, cap, name, v);
+				ASSERT_EQ(got, vfmt(b, cap, name, &v, spec))
+				        << +v << ", name \"" << (name ? name : "(null)")
+				        << "\", cap " << cap;
+				ASSERT_EQ(memcmp(a, b, sizeof a), 0) << +v << ", cap " << cap;
+				if (!plain)
+					continue;
+				std::string want = cap > len ? line + '\0'
+				                   : cap     ? std::string(1, '\0')
+				                             : "";
+				want += std::string(sizeof a - want.size(), '#');
+				ASSERT_EQ(got, cap > len ? static_cast<int>(len) : -1)
+				        << +v << ", cap " << cap;
+				ASSERT_EQ(std::string(a, sizeof a), want) << +v << ", cap " << cap;
+			}
+			int room = valio::format<S>(nullptr, 0, name, v);
+			ASSERT_EQ(room, vfmt(nullptr, 0, name, &v, spec)) << +v;
+			ASSERT_EQ(room, static_cast<int>(len + (plain ? 0 : 4))) << +v;
+			ASSERT_EQ(valio::format<S>(nullptr, 9, name, v), -1) << +v;
+		}
+	}
+}
+
+TEST(FrontKit, PlainIntegersAsVfmt)
+{
+	const auto i8 = integer_table<int8_t>(1);
+	plain_as_vfmt<"hd">(i8);
+	plain_as_vfmt<"hi\n">(i8);
+	plain_as_vfmt<"hhd m">(i8);
+	const auto u8 = integer_table<uint8_t>(2);
+	plain_as_vfmt<"hu">(u8);
+	plain_as_vfmt<"hhu\n">(u8);
+	const auto i16 = integer_table<int16_t>(3);
+	plain_as_vfmt<"d">(i16);
+	plain_as_vfmt<"i\n">(i16);
+	plain_as_vfmt<"hld m\n">(i16);
+	const auto u16 = integer_table<uint16_t>(4);
+	plain_as_vfmt<"u">(u16);
+	plain_as_vfmt<"u rpm\n">(u16);
+	const auto i32 = integer_table<int32_t>(5);
+	plain_as_vfmt<"ld">(i32);
+	plain_as_vfmt<"Li\n">(i32);
+	plain_as_vfmt<"lld kN, max. 12,345,678">(i32);
+	const auto u32 = integer_table<uint32_t>(6);
+	plain_as_vfmt<"lu">(u32);
+	plain_as_vfmt<"Lu\n">(u32);
+	plain_as_vfmt<"llu mm">(u32);
 }
 
 TEST(FrontKit, RealsAsTheirText)

@@ -30,6 +30,9 @@
 // for does, byte for byte, with the same result; its specification's
 // directive, parsed while compiling, reaches the kit as a constant form
 // (detail/entry.h), so nothing of it is classified or parsed at run time.
+// format of an integer under its conversion letter alone ("ld", "u rpm\n")
+// into a buffer without a name calls nothing: the line is written in
+// place, by the routine the kit writes it with.
 //
 // The front needs C++20; the CMake target valio::typed asks for it.
 #ifndef VALIO_HPP
@@ -95,7 +98,7 @@ template <spec S, typename T>
 [[gnu::always_inline]] inline int format(char *buf, size_t cap, const char *name, const T &value)
 {
 	if constexpr (detail::accepted<S, T, true>) {
-		return detail::format_value<S>(buf, cap, name, detail::shown<T>(value).get());
+		return detail::format_shown<S>(buf, cap, name, value);
 	} else {
 		detail::refuse<S, T, true>();
 		return -1;

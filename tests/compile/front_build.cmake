@@ -26,7 +26,11 @@
 #         - calls() calls valio_front once for each front call of the source,
 #           and nothing else, and jumps nowhere, so no loop runs over a text;
 #         - the form of each specification of the source is an object of its
-#           own in read-only data, built while compiling.
+#           own in read-only data, built while compiling;
+#         and its function written() of plain integers into a buffer without
+#         a name (format<"ld">(buf, sizeof buf, "", n)) calls nothing, not
+#         even by a jump: the front writes each line in place, and leaves
+#         no form of their specifications in the program.
 cmake_minimum_required(VERSION 3.25)
 
 set(flags -std=c++20 -Wall -Wextra -Wpedantic -Werror -I${INCLUDE})
@@ -106,6 +110,14 @@ if(MODE STREQUAL "entry")
 		endif()
 		if(code MATCHES "\tj[a-z]*[ \t]")
 			message(FATAL_ERROR "${eh}: calls() jumps, where it must run straight:\n${code}")
+		endif()
+		string(REGEX MATCH "<_Z7writtenv>:\n[^\n]*(\n[^\n]+)*" plain "${dis}")
+		if(NOT plain MATCHES "\n.*\n.*\n")
+			message(FATAL_ERROR "no code of written() in ${obj}:\n${dis}")
+		endif()
+		if(plain MATCHES "\tcallq?[ \t]" OR plain MATCHES "R_X86_64_PLT32")
+			message(FATAL_ERROR "${eh}: written() calls out, where the front writes "
+				"plain integers in place:\n${plain}")
 		endif()
 		# The forms: objects of valio::detail::form_for in read-only data.
 		execute_process(COMMAND ${OBJDUMP} -t ${obj} RESULT_VARIABLE rc OUTPUT_VARIABLE symbols

@@ -17,10 +17,18 @@ reference=$1
 output=$2
 shift 2
 if [ $# -gt 0 ]; then
-	if ! "$@" "${DIFFERENTIAL_CASES:-400000}" "${DIFFERENTIAL_SEED:-1}" >"$output"; then
+	# A run that fails having written nothing is most likely the emulator
+	# failing to start the program: it gets one more try, told.  A program
+	# that fails by itself fails again.
+	for try in 1 2; do
+		"$@" "${DIFFERENTIAL_CASES:-400000}" "${DIFFERENTIAL_SEED:-1}" >"$output" && break
+		if [ "$try" = 1 ] && [ ! -s "$output" ]; then
+			echo "differential: no output and a failure; once more: $*" >&2
+			continue
+		fi
 		echo "differential: the program failed: $*" >&2
 		exit 1
-	fi
+	done
 fi
 if cmp -s "$reference" "$output"; then
 	echo "$(wc -l <"$output") lines, none differs"

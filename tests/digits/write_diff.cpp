@@ -47,18 +47,19 @@ TEST(DigitWriterDiff, Counts)
 {
 	for (size_t k = 0; k < 20; ++k)
 		for (uint64_t d : {uint64_t{0}, uint64_t{1}, uint64_t{2}}) {
-			uint64_t p = valio::powers_of_ten.p[k];
+			uint64_t p = valio::detail::powers_of_ten.p[k];
 			for (uint64_t x : {p - d, p + d})
-				EXPECT_EQ(valio::count_digits(x), digit_model::count(x)) << x;
+				EXPECT_EQ(valio::detail::count_digits(x), digit_model::count(x))
+				        << x;
 		}
 	for (unsigned b = 0; b < 64; ++b)
 		for (uint64_t x :
 		     {uint64_t{1} << b, (uint64_t{1} << b) - 1, (uint64_t{1} << b) + 1})
-			EXPECT_EQ(valio::count_digits(x), digit_model::count(x)) << x;
+			EXPECT_EQ(valio::detail::count_digits(x), digit_model::count(x)) << x;
 	rng r{{0x9e3779b97f4a7c15ull}};
 	for (int i = 0; i < 2000000; ++i) {
 		uint64_t x = r.any();
-		ASSERT_EQ(valio::count_digits(x), digit_model::count(x)) << x;
+		ASSERT_EQ(valio::detail::count_digits(x), digit_model::count(x)) << x;
 	}
 }
 
@@ -78,8 +79,8 @@ TEST(DigitWriterDiff, Digits)
 	}
 	for (size_t n = 0; n < 1000; ++n)
 		for (bool group : {false, true}) {
-			digit_model::run m{group, valio::SEPARATOR, std::string(n, '7')};
-			ASSERT_EQ(valio::digit_run::width(n, group), m.text().size()) << n;
+			digit_model::run m{group, valio::detail::SEPARATOR, std::string(n, '7')};
+			ASSERT_EQ(valio::detail::digit_run::width(n, group), m.text().size()) << n;
 		}
 }
 
@@ -95,8 +96,8 @@ TEST(DigitWriterDiff, Runs)
 		char a[256];
 		memset(a, 'G', sizeof a);
 		char *end = a + sizeof a - 1;
-		valio::digit_run ra{end, group};
-		digit_model::run m{group, valio::SEPARATOR, {}};
+		valio::detail::digit_run ra{end, group};
+		digit_model::run m{group, valio::detail::SEPARATOR, {}};
 		std::string what;
 		for (size_t pieces = 1 + r.next() % 6; pieces; --pieces) {
 			uint64_t x = r.any();
@@ -109,7 +110,7 @@ TEST(DigitWriterDiff, Runs)
 				break;
 			}
 			case 1: {
-				size_t n = valio::count_digits(x);
+				size_t n = valio::detail::count_digits(x);
 				if (x == 0 && (r.next() & 1))
 					n = 0;
 				ra.whole(x, n);

@@ -36,21 +36,21 @@ std::string grouped(const std::string &digits)
 
 TEST(DigitWriter, CountsAtEveryPowerOfTen)
 {
-	EXPECT_EQ(valio::count_digits(0), 1u);
+	EXPECT_EQ(valio::detail::count_digits(0), 1u);
 	uint64_t p = 1;
 	for (size_t n = 1; n <= 20; ++n) {
-		EXPECT_EQ(valio::count_digits(p), n) << p;
+		EXPECT_EQ(valio::detail::count_digits(p), n) << p;
 		if (p > 1) {
-			EXPECT_EQ(valio::count_digits(p - 1), n - 1) << p - 1;
+			EXPECT_EQ(valio::detail::count_digits(p - 1), n - 1) << p - 1;
 		}
 		if (n < 20)
 			p *= 10;
 	}
-	EXPECT_EQ(valio::count_digits(UINT64_MAX), 20u);
+	EXPECT_EQ(valio::detail::count_digits(UINT64_MAX), 20u);
 	for (int b = 0; b < 64; ++b) {
 		uint64_t x = uint64_t{1} << b;
-		EXPECT_EQ(valio::count_digits(x), decimal(x).size()) << x;
-		EXPECT_EQ(valio::count_digits(x - 1 ? x - 1 : 0),
+		EXPECT_EQ(valio::detail::count_digits(x), decimal(x).size()) << x;
+		EXPECT_EQ(valio::detail::count_digits(x - 1 ? x - 1 : 0),
 		          decimal(x - 1 ? x - 1 : 0).size());
 	}
 }
@@ -82,10 +82,10 @@ void expect_pieces(size_t a, size_t z, size_t c, bool group, bool whole)
 	std::string text = std::string("98765").substr(0, c);
 	std::string digits = text + std::string(z, '0') + low;
 	char buf[64];
-	size_t len = valio::digit_run::width(digits.size(), group);
-	valio::digit_run r{buf + len, group};
+	size_t len = valio::detail::digit_run::width(digits.size(), group);
+	valio::detail::digit_run r{buf + len, group};
 	if (whole)
-		r.whole(1234567891ull % valio::powers_of_ten.p[a], a);
+		r.whole(1234567891ull % valio::detail::powers_of_ten.p[a], a);
 	else
 		r.number(1234567891ull, a);
 	r.number(0, z);

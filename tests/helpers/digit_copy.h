@@ -9,13 +9,13 @@
 
 #include "digits/write.h"
 
-inline void copy_digits(valio::digit_run &r, const char *s, size_t n)
+inline void copy_digits(valio::detail::digit_run &r, const char *s, size_t n)
 {
 	while (n) {
 		size_t k = n;
 		if (r.grouped) {
 			if (!r.room) {
-				*--r.at = valio::SEPARATOR;
+				*--r.at = valio::detail::SEPARATOR;
 				r.room = 3;
 			}
 			if (k > r.room)

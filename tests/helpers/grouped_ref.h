@@ -21,7 +21,7 @@ namespace ref {
 // its separators as it is copied, counted from its right end.
 inline void put_grouped(valio::text_buffer &b, const char *s, size_t k)
 {
-	using valio::digit_run;
+	using valio::detail::digit_run;
 	auto digit = [](char c) { return static_cast<unsigned char>(c - '0') < 10; };
 	size_t to = k;
 	while (to > 0 && s[to - 1] != '.')

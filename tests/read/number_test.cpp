@@ -285,4 +285,51 @@ TEST(ScanLine, ByTheRule)
 	}
 }
 
+// A real's line is read the short way, its digits as one integer, unless
+// it has more than 19 significant digits or lies so near a halfway point
+// that only its digits settle it; then the long way.  Lines on both sides
+// of each boundary, and ties that the short way must leave open, against
+// the rule.
+TEST(ScanLine, RealsOnBothWays)
+{
+	test_random::splitmix64 rng{20270103};
+	std::vector<std::string> lines = {"9007199254740993", // 2^53 + 1, a tie
+	                                  "9007199254740995",
+	                                  "18014398509481987e1",
+	                                  "16777217", // 2^24 + 1, a float's tie
+	                                  "-33554435",
+	                                  "1234567890123456789",
+	                                  "12345678901234567890",
+	                                  "1.234567890123456789",
+	                                  "1.2345678901234567890",
+	                                  "0.0000000000000000000012",
+	                                  "1000000000000000000000",
+	                                  "9999999999999999999e-19",
+	                                  "4.9406564584124654e-324",
+	                                  "2.4703282292062327e-324",
+	                                  "1.7976931348623157e308",
+	                                  "1.7976931348623159e308",
+	                                  "3.4028235e38",
+	                                  "3.4028236e38",
+	                                  "1.4e-45",
+	                                  "7e-46"};
+	for (int i = 0; i < 20000; ++i) {
+		// Whole numbers above the significand, half of them ties, and the
+		// same digits with a point and an exponent.
+		uint64_t v = (rng() >> 11) | uint64_t{1} << 53;
+		std::string t = std::to_string(v >> (rng() % 31));
+		lines.push_back(t);
+		lines.push_back(t.substr(0, 1) + "." + t.substr(1) + "e" +
+		                std::to_string(rng() % 40));
+		nt::halfway(rng, lines, i % 2);
+	}
+	for (const std::string &l : lines) {
+		read_rule::held got;
+		ASSERT_TRUE(read_rule::stored(l, valio::scan_line, &got)) << "[" << l << "]";
+		ASSERT_EQ(read_rule::shown(got),
+		          read_rule::shown(read_rule::rule_line(l.data(), l.size())))
+		        << "[" << l << "]";
+	}
+}
+
 } // namespace

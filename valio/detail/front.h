@@ -12,7 +12,9 @@
 // call the kit carries out hands it the directive so parsed, as a form
 // (detail/entry.h), and nothing of the specification is classified or
 // parsed when the program runs.  Texts of any kind reach the kit as the C
-// strings it reads.
+// strings it reads.  Only a plain integer into a buffer without a name
+// does not reach the kit's entry: its line is written in place
+// (format_shown).
 #ifndef VALIO_DETAIL_FRONT_H
 #define VALIO_DETAIL_FRONT_H
 
@@ -26,6 +28,7 @@
 
 #include "../valio.h"
 #include "codes.h"
+#include "digits.h"
 #include "directive.h"
 #include "entry.h"
 
@@ -283,6 +286,47 @@ template <auto S>
 	return valio_front(&c);
 }
 
+// N characters of a text as a value: a text of the tables as a template
+// argument of class type (the error below), or the literal text of a
+// specification that the front writes in place.
+template <size_t N> struct name {
+	char s[N];
+};
+
+template <size_t N> constexpr name<N> name_of(const char *t) noexcept
+{
+	name<N> n{};
+	for (size_t i = 0; i < N; ++i)
+		n.s[i] = t[i];
+	return n;
+}
+
+// vfmt() of the value of S, of type T: where the kit writes it by its
+// conversion letter alone (the form's way_integer: an integer without
+// flags, width or precision, "ld", "u rpm", "d\n"), into a buffer, with no
+// name, the line is written here, with the specification's facts known
+// while compiling, by the kit's own routine (integer_line, the one that
+// vfmt() runs for the same text); else, as for every other value, the
+// kit's entry is called.
+template <auto S, typename T>
+[[gnu::always_inline]] inline int format_shown(char *buf, size_t cap, const char *name,
+                                               const T &value)
+{
+	constexpr const char *f = form_for<S>.b;
+	if constexpr (form_at(f, form_way) == way_integer) {
+		if (!buf || cap == 0 || (name && *name))
+			return format_value<S>(buf, cap, name, &value);
+		constexpr size_t post = form_at(f, form_post), k = form_at(f, form_length) - post;
+		constexpr bool grouped = code_rows[form_at(f, form_code)].group;
+		// The literal text after the letter and its terminator as a value
+		// of their own, which the compilers write as constant bytes.
+		constexpr detail::name<k + 1> tail = name_of<k + 1>(f + form_head + post);
+		return integer_line(buf, cap, value, grouped, tail.s, k);
+	} else {
+		return format_value<S>(buf, cap, name, shown<T>(value).get());
+	}
+}
+
 template <auto S>
 [[gnu::always_inline]] inline int show_value(FILE *out, const char *name, const void *value)
 {
@@ -428,19 +472,6 @@ constexpr letters_text deciding_letters(const char *spec) noexcept
 		last = next;
 	}
 	return t;
-}
-
-// A text of the tables as a template argument of class type.
-template <size_t N> struct name {
-	char s[N];
-};
-
-template <size_t N> constexpr name<N> name_of(const char *t) noexcept
-{
-	name<N> n{};
-	for (size_t i = 0; i < N; ++i)
-		n.s[i] = t[i];
-	return n;
 }
 
 template <int8_t C> constexpr auto wanted() noexcept

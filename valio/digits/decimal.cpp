@@ -6,6 +6,10 @@
 
 namespace valio::exact {
 
+using detail::count_digits;
+using detail::digit_run;
+using detail::powers_of_ten;
+
 namespace {
 
 // 10^0 to 10^9.

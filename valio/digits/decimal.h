@@ -51,7 +51,7 @@ bool significant(decimal &d, double v, int sig);
 // Writes the digits at the places [from, from + n) into r, right to left
 // (a run of grouped digits keeps its word boundaries on the groups when
 // from + n is the point).
-void put(digit_run &r, const decimal &d, int from, int n);
+void put(detail::digit_run &r, const decimal &d, int from, int n);
 // How many of the digits at [from, from + n) come before trailing zeros.
 int trimmed(const decimal &d, int from, int n);
 

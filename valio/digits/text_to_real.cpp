@@ -138,26 +138,21 @@ bool above_half(const digit_string &d, uint64_t c, int e)
 	return order > 0;
 }
 
-// The bits of the decimal's magnitude in the format: the nearest value,
-// ties to even.
-template <format f> uint64_t round_decimal(const digit_string &d)
+// The bits in the format of the magnitude w 10^q, w the first k digits of
+// a decimal whose first digit stands at 10^lead (k <= 19, w's first digit
+// not 0): exactly that value, or when cut a value within [w, w + 1) 10^q.
+// The nearest value, ties to even; where the 128-bit product leaves the
+// rounding open, exact(c, e) tells whether the decimal lies above the
+// halfway point between c 2^e and (c + 1) 2^e.
+template <format f, class Exact>
+[[gnu::always_inline]] inline uint64_t round_lead(uint64_t w, int q, int lead, bool cut,
+                                                  Exact &&exact)
 {
 	uint64_t inf = static_cast<uint64_t>(2 * f.top + 1) << f.mant;
-	if (d.n == 0)
-		return 0;
-	int lead = d.exp + d.n - 1; // the power of ten of the first digit
 	if (lead < f.least)
 		return 0;
 	if (lead > f.most)
 		return inf;
-	// The first 19 digits as w, and w 10^q, within a unit of w when digits
-	// follow: the value lies in [w, w + 1) 10^q.
-	int k = d.n < 19 ? d.n : 19;
-	uint64_t w = 0;
-	for (int i = 0; i < k; ++i)
-		w = w * 10 + d.d[i];
-	int q = lead - k + 1;
-	bool cut = d.n > k;
 	if (q >= 0 && lead < 15) {
 		// A whole number below 10^15, the common answer: when it has no
 		// more bits than the significand, it is its own value, unrounded.
@@ -210,7 +205,7 @@ template <format f> uint64_t round_decimal(const digit_string &d)
 	uint64_t sh = rh + span_hi + (sl < zl);
 	bool up = rh > half || (rh == half && zl != 0);
 	bool down = sh < half || (sh == half && sl == 0);
-	if (up || (!down && above_half(d, c, e)))
+	if (up || (!down && exact(c, e)))
 		++c;
 	if (c >> (f.mant + 1)) {
 		c >>= 1;
@@ -222,6 +217,38 @@ template <format f> uint64_t round_decimal(const digit_string &d)
 		return static_cast<uint64_t>(e - f.tiny + 1) << f.mant |
 		       (c & ((uint64_t{1} << f.mant) - 1));
 	return c; // a subnormal
+}
+
+// The bits of the decimal's magnitude in the format: the nearest value,
+// ties to even.
+template <format f> uint64_t round_decimal(const digit_string &d)
+{
+	if (d.n == 0)
+		return 0;
+	// The first 19 digits as w, and w 10^q, within a unit of w when digits
+	// follow: the value lies in [w, w + 1) 10^q.
+	int k = d.n < 19 ? d.n : 19;
+	uint64_t w = 0;
+	for (int i = 0; i < k; ++i)
+		w = w * 10 + d.d[i];
+	int lead = d.exp + d.n - 1; // the power of ten of the first digit
+	return round_lead<f>(w, lead - k + 1, lead, d.n > k,
+	                     [&d](uint64_t c, int e) { return above_half(d, c, e); });
+}
+
+// round_decimal() of w 10^q, w of k digits, or ROUND_OPEN when only the
+// digits can settle it.
+constexpr uint64_t ROUND_OPEN = ~uint64_t{0};
+template <format f> uint64_t round_short(uint64_t w, int k, int32_t q)
+{
+	if (w == 0)
+		return 0;
+	bool open = false;
+	uint64_t bits = round_lead<f>(w, q, q + k - 1, false, [&open](uint64_t, int) {
+		open = true;
+		return false;
+	});
+	return open ? ROUND_OPEN : bits;
 }
 
 } // namespace
@@ -237,6 +264,24 @@ float decimal_to_float(const digit_string &d)
 	return real_bits<float>{static_cast<uint32_t>(round_decimal<binary32>(d)) |
 	                        static_cast<uint32_t>(d.neg) << 31}
 	        .value();
+}
+
+bool short_to_double(bool neg, uint64_t w, int k, int32_t q, double *v)
+{
+	uint64_t b = round_short<binary64>(w, k, q);
+	if (b == ROUND_OPEN)
+		return false;
+	*v = real_bits<double>{b | static_cast<uint64_t>(neg) << 63}.value();
+	return true;
+}
+
+bool short_to_float(bool neg, uint64_t w, int k, int32_t q, float *v)
+{
+	uint64_t b = round_short<binary32>(w, k, q);
+	if (b == ROUND_OPEN)
+		return false;
+	*v = real_bits<float>{static_cast<uint32_t>(b) | static_cast<uint32_t>(neg) << 31}.value();
+	return true;
 }
 
 } // namespace valio

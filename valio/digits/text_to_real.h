@@ -38,6 +38,13 @@ struct digit_string {
 double decimal_to_double(const digit_string &d);
 float decimal_to_float(const digit_string &d);
 
+// The same for the decimal (-1)^neg w 10^q, w an integer of k digits (k at
+// most 19, its first digit not 0, or w 0), without its digits one by one:
+// false, leaving *v, for the rare one that lies so near a halfway point
+// that only its digits settle it (decimal_to_double() of them does).
+bool short_to_double(bool neg, uint64_t w, int k, int32_t q, double *v);
+bool short_to_float(bool neg, uint64_t w, int k, int32_t q, float *v);
+
 } // namespace valio
 
 #endif

@@ -7,6 +7,7 @@
 #include <stddef.h>
 #include <stdint.h>
 #include <stdio.h>
+#include <string.h>
 #if defined(__GLIBC__) && __has_include(<sys/single_threaded.h>)
 #include <sys/single_threaded.h>
 #define VALIO_KNOWS_THREADS 1
@@ -36,6 +37,22 @@ size_t scan_number(const char *s, size_t len, digit_string *d);
 // type (vfin() copies a text itself).  Result: false, storing nothing, for a
 // line that starts with no number.
 bool scan_line(const char *line, size_t len, void *dest, int8_t code);
+
+// Copies k bytes from s to o and gives the end of the copy: eight at a
+// time and then one by one, in a loop of its own rather than a call of
+// memcpy(), whose first call in a process costs more than a question's
+// bytes: the binding of the routine.
+inline char *copy(char *o, const char *s, size_t k) noexcept
+{
+	for (; k >= 8; k -= 8, o += 8, s += 8) {
+		uint64_t w;
+		__builtin_memcpy(&w, s, 8);
+		__builtin_memcpy(o, &w, 8);
+	}
+	for (; k; --k)
+		*o++ = *s++;
+	return o;
+}
 
 // A stream held by this thread for one line: read_line() takes each
 // character of its line without a lock of its own (the C library otherwise
@@ -119,25 +136,27 @@ struct held_stream {
 	}
 #endif
 
-	// Writes and a flush of the held stream.  Only the GNU C library
-	// has them unlocked everywhere (older Windows' has none); elsewhere
-	// the stream's lock, which is recursive, is taken again by the thread
-	// that holds it.
+	// Writes k bytes to the held stream.  The GNU C library's public
+	// putc_unlocked() puts a byte straight into the stream's buffer while
+	// there is room; this does the same for k bytes, so that the question
+	// takes no lock and no call.  (A line-buffered or unbuffered stream
+	// keeps no room, so that each write reaches the C library, which
+	// flushes it as its buffering asks.)  Otherwise, and elsewhere, the C library
+	// writes them: its lock is recursive, so a thread that holds the
+	// stream takes it again at little cost.
 	size_t write(const char *s, size_t k) const
 	{
 #ifdef __GLIBC__
-		return fwrite_unlocked(s, 1, k, f);
-#else
-		return fwrite(s, 1, k, f);
+		if (static_cast<size_t>(f->_IO_write_end - f->_IO_write_ptr) >= k) {
+			f->_IO_write_ptr = copy(f->_IO_write_ptr, s, k);
+			return k;
+		}
 #endif
+		return fwrite(s, 1, k, f);
 	}
 	int flush() const
 	{
-#ifdef __GLIBC__
-		return fflush_unlocked(f);
-#else
 		return fflush(f);
-#endif
 	}
 };
 

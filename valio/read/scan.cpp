@@ -95,16 +95,79 @@ size_t scan_number(const char *s, size_t len, digit_string *d)
 	return static_cast<size_t>(p - s);
 }
 
-// A real's number, read and rounded once, straight from its digits.  Kept
-// out of line, so that an integer's line does not pay for the digits of a
-// real's.
-[[gnu::noinline]] static bool real(const char *s, size_t len, void *dest, const code_row &w)
+// A real's number the long way: its digits one by one, rounded once.
+static bool real_digits(const char *s, size_t len, void *dest, const code_row &w)
 {
 	digit_string d;
 	if (!scan_number(s, len, &d))
 		return false;
 	store_value(dest, w, 0,
 	            w.size == 4 ? to_double(decimal_to_float(d)) : decimal_to_double(d));
+	return true;
+}
+
+// A real's number, read and rounded once, straight from its text: the
+// short way takes the sign, up to 19 significant digits as one integer and
+// the power of ten in one pass, as scan_number() reads them; a number of
+// more digits, or one that lies so near a halfway point that its digits
+// must settle it, is read again the long way.  Kept out of line, so that
+// an integer's line does not pay for the digits of a real's.
+[[gnu::noinline]] static bool real(const char *s, size_t len, void *dest, const code_row &w)
+{
+	const char *p = s, *end = s + len;
+	bool neg = p < end && *p == '-';
+	if (p < end && (*p == '-' || *p == '+'))
+		++p;
+	const char *first = p;
+	while (p < end && *p == '0')
+		++p;
+	uint64_t m = 0; // the significant digits so far, k of them
+	int k = 0;
+	int32_t q = 0; // the power of ten of m's last digit
+	for (; p < end && is_digit(*p); ++p, ++k) {
+		if (k == 19)
+			return real_digits(s, len, dest, w);
+		m = m * 10 + static_cast<uint64_t>(*p - '0');
+	}
+	bool any = p != first;
+	if (p < end && *p == '.') {
+		const char *f = ++p;
+		if (k == 0) {
+			while (p < end && *p == '0')
+				++p;
+			q = -held(static_cast<size_t>(p - f));
+		}
+		for (; p < end && is_digit(*p); ++p, ++k, --q) {
+			if (k == 19)
+				return real_digits(s, len, dest, w);
+			m = m * 10 + static_cast<uint64_t>(*p - '0');
+		}
+		any |= p != f;
+	}
+	if (!any)
+		return false;
+	if (p < end && (*p == 'e' || *p == 'E')) {
+		const char *e = p + 1;
+		bool minus = e < end && *e == '-';
+		if (e < end && (*e == '-' || *e == '+'))
+			++e;
+		int32_t x = 0;
+		for (; e < end && is_digit(*e); ++e)
+			if (x < FAR)
+				x = x * 10 + (*e - '0');
+		q += minus ? -x : x;
+	}
+	if (w.size == 4) {
+		float f;
+		if (!short_to_float(neg, m, k, q, &f))
+			return real_digits(s, len, dest, w);
+		store_value(dest, w, 0, to_double(f));
+	} else {
+		double v;
+		if (!short_to_double(neg, m, k, q, &v))
+			return real_digits(s, len, dest, w);
+		store_value(dest, w, 0, v);
+	}
 	return true;
 }
 

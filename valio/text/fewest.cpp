@@ -18,7 +18,7 @@ using wide::mul;
 using wide::u128;
 
 // 10^0 to 10^19.
-constexpr const uint64_t *P10 = powers_of_ten.p;
+constexpr const uint64_t *P10 = detail::powers_of_ten.p;
 
 constexpr double TOL = FEWEST_TOLERANCE;
 
@@ -270,15 +270,8 @@ template <class Units, class At> int first_within(const scaled &s, int top, int 
 	return last;
 }
 
-} // namespace
-
-template <class T> fixed_digits vdec(double v)
-{
-	VALIO_ASSERT(__builtin_fabs(v) >= FEWEST_TOLERANCE && __builtin_fabs(v) < 0x1p53);
-	return vdec_exact<T>(integers<T>(v));
-}
-
-template <class T> fixed_digits vdec_exact(const binary_form &f)
+// vdec() of the integers of its value, inlined into both of its entries.
+template <class T> [[gnu::always_inline]] inline fixed_digits fewest_of(const binary_form &f)
 {
 	uint64_t ip = f.j < 64 ? f.m >> f.j : 0;
 	uint64_t fp = f.j < 64 ? f.m & ((uint64_t{1} << f.j) - 1) : f.m;
@@ -305,6 +298,19 @@ template <class T> fixed_digits vdec_exact(const binary_form &f)
 		return reads_back<T>(f, r.hi, r.lo, r.p);
 	});
 	return round_at(k);
+}
+
+} // namespace
+
+template <class T> fixed_digits vdec(double v)
+{
+	VALIO_ASSERT(__builtin_fabs(v) >= FEWEST_TOLERANCE && __builtin_fabs(v) < 0x1p53);
+	return fewest_of<T>(integers<T>(v));
+}
+
+template <class T> fixed_digits vdec_exact(const binary_form &f)
+{
+	return fewest_of<T>(f);
 }
 
 template <class T> general_digits vdec_general(double v)

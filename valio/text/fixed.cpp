@@ -5,6 +5,9 @@
 
 namespace valio {
 
+using detail::count_digits;
+using detail::digit_run;
+
 // Appends a number in fixed notation from its integers, each character
 // written once at its final place, right to left: the decimals and the
 // point, then the integer part's digits with their separators, then the

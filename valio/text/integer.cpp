@@ -5,6 +5,10 @@
 
 namespace valio {
 
+using detail::count_digits;
+using detail::digit_run;
+using detail::sign_and_magnitude;
+
 // Writes an integer as printf's d, i or u would under the caller's flags,
 // width and precision, with the separators of its type.  The width counts
 // the number before separators go in, so a separator widens the field.

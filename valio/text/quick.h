@@ -181,36 +181,12 @@ template <detail::type_code C>
 	constexpr const detail::code_row &w = detail::code_rows[c];
 	if (!(scan_bits.bit[static_cast<unsigned char>(*s)] & conversion_bits.bits[c]))
 		return line_of(buf, cap, value, spec, c);
-	auto [neg, mag] = sign_and_magnitude(load_integer(value, w));
-	size_t nd = count_digits(mag);
-	// At most the digits of the type's largest magnitude.
-	if (nd > count_digits(uint64_t{1} << (8 * w.size)))
-		__builtin_unreachable();
-	size_t len = (neg ? 1 : 0) + digit_run::width(nd, w.group);
-	const char *tail = s + 1;
-	size_t end = len + static_cast<size_t>(spec + n - tail);
 	// The text gets TEXT_MAX characters with its terminator at most,
 	// which an integer's text never reaches.
-	static_assert(1 + digit_run::width(10, true) + detail::SPEC_MAX < detail::TEXT_MAX);
-	if (end >= cap) {
-		buf[0] = 0;
-		return -1;
-	}
-	// The sign and the digits, then the literal text after the letter
-	// with its terminator: it holds any "\n" of the specification, so the
-	// line ends as it asks.
-	buf[0] = '-';
-	digit_run r{buf + len, w.group};
-	r.whole(mag, nd);
-	if (end == len) {
-		buf[len] = 0;
-	} else {
-		char *o = buf + len;
-		do
-			*o++ = *tail;
-		while (*tail++);
-	}
-	return static_cast<int>(end);
+	static_assert(1 + detail::digit_run::width(10, true) + detail::SPEC_MAX < detail::TEXT_MAX);
+	const char *tail = s + 1;
+	return detail::integer_line(buf, cap, load_integer(value, w), w.group, tail,
+	                            static_cast<size_t>(spec + n - tail));
 }
 
 // The way of the code C: the short way of its kind, or line_of().

@@ -10,6 +10,10 @@
 
 namespace valio {
 
+using detail::count_digits;
+using detail::digit_run;
+using detail::powers_of_ten;
+
 // |v| rounded at 10^-prec, half to even, into t.hi and t.lo when it is below
 // 2^64 and prec is 19 or less: an integer from 2^53 on is itself; below
 // 2^-75 (2^53 / 2^128, where the integers would need more than 128 bits)

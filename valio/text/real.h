@@ -54,7 +54,7 @@ inline bool exponent_at(double v, char letter, int p)
 		return false;
 	if ((letter | 0x20) == 'e' || (m > 0 && m < 9e-5))
 		return true;
-	return p < 20 && m >= static_cast<double>(powers_of_ten.p[p]);
+	return p < 20 && m >= static_cast<double>(detail::powers_of_ten.p[p]);
 }
 
 } // namespace valio

@@ -72,20 +72,6 @@ inline int64_t load_integer(const void *value, const detail::code_row &w)
 	}
 }
 
-// An integer's sign and magnitude.  Every integer row is at most 4 bytes
-// wide (widths_handled()), so |i| < 2^32.
-struct sign_magnitude {
-	bool neg;
-	uint32_t mag;
-};
-
-inline sign_magnitude sign_and_magnitude(int64_t i)
-{
-	bool neg = i < 0;
-	auto u = static_cast<uint64_t>(i);
-	return {neg, static_cast<uint32_t>(neg ? 0 - u : u)};
-}
-
 // The real of w's type at value, a float widened by its bits (to_double).
 // Inline, since the short way of a real reads it too (text/quick.h).
 inline double load_real(const void *value, const detail::code_row &w)
