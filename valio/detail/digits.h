@@ -229,11 +229,14 @@ struct sign_magnitude {
 	uint32_t mag;
 };
 
+// A branch, which costs the common positive value less than a selection.
 inline sign_magnitude sign_and_magnitude(int64_t i) noexcept
 {
 	bool neg = i < 0;
 	auto u = static_cast<uint64_t>(i);
-	return {neg, static_cast<uint32_t>(neg ? 0 - u : u)};
+	if (__builtin_expect(neg, 0))
+		return {true, static_cast<uint32_t>(0 - u)};
+	return {false, static_cast<uint32_t>(u)};
 }
 
 // The k characters at tail and the terminator after them, at o.  Known
@@ -260,9 +263,9 @@ inline sign_magnitude sign_and_magnitude(int64_t i) noexcept
 // literal text after the letter (which holds any "\n" of the
 // specification, so the line ends as it asks), and the terminator that
 // follows them, into buf of cap bytes (cap >= 1).  Result: the length, or
-// -1 with buf "" when the line does not fit.  The literal text is copied
-// first, then the digits before it, and a minus sign at buf[0] that the
-// first digit overwrites where i is not negative.
+// -1 with buf "" when the line does not fit.  A minus sign goes at buf[0],
+// which the first digit overwrites where i is not negative, then the
+// digits, then the literal text after them.
 [[gnu::always_inline]] inline int integer_line(char *buf, size_t cap, int64_t i, bool grouped,
                                                const char *tail, size_t k) noexcept
 {
@@ -274,11 +277,11 @@ inline sign_magnitude sign_and_magnitude(int64_t i) noexcept
 		buf[0] = 0;
 		return -1;
 	}
-	put_tail(buf + len, tail, k);
 	buf[0] = '-';
 	// whole() of 32 bits, which mag has.
 	digit_run r{buf + len, grouped};
 	r.write_of<true>(mag, nd);
+	put_tail(buf + len, tail, k);
 	return static_cast<int>(end);
 }
 

@@ -155,7 +155,7 @@ template <class T> [[gnu::flatten]] bool put_engineering(text_buffer &b, double 
 	t[0] = ' ';
 	t[1] = 'E';
 	t[2] = '-';
-	put_digits(t + tail, u, xd);
+	put_digits<true>(t + tail, u, xd);
 	return true;
 }
 
