@@ -276,13 +276,13 @@ inline constexpr way_index ways_by_bits = make_way_index();
 		bits |= b;
 		++s;
 	}
-	// Then the rest, from the letter after them on (none at the end).
+	// Then the rest, from the letter after them on (none at the end), up
+	// to the terminator, tested as a character.
 	bits |= b;
 	const char *e = s;
-	while (b & bit_char) {
-		b = scan_bits.bit[static_cast<unsigned char>(*++e)];
-		bits |= b;
-	}
+	if (b & bit_char)
+		while (auto ch = static_cast<unsigned char>(*++e))
+			bits |= scan_bits.bit[ch];
 	auto n = static_cast<size_t>(e - spec);
 	*code = codes_by_bits.code[bits & 127];
 	if (n > detail::SPEC_MAX || !value || !buf || cap == 0)
