@@ -130,6 +130,18 @@ template <class T> rounding::binary_form eng_settle(double mag, int *exp)
 template rounding::binary_form eng_settle<float>(double mag, int *exp);
 template rounding::binary_form eng_settle<double>(double mag, int *exp);
 
+namespace {
+
+// The fewest decimals of the mantissa of mag, its integers handed on in
+// registers, and its power of ten at *exp.
+template <class T> fixed_digits fewest_of_mantissa(double mag, int *exp)
+{
+	rounding::binary_form m = eng_settle<T>(mag, exp);
+	return vdec_exact<T>(m.g, m.eg);
+}
+
+} // namespace
+
 // Appends a finite real as "mantissa E exponent": the mantissa with the
 // fewest decimals and its thousands separators, the exponent a multiple of
 // three, each character written once at its place.  Zero shows as 0 E0,
@@ -143,7 +155,7 @@ template <class T> [[gnu::flatten]] bool put_engineering(text_buffer &b, double 
 	// them, never copied first (a copy read whole would wait for its
 	// stores).
 	fixed_digits mantissa =
-	        v != 0 ? vdec_exact<T>(eng_settle<T>(__builtin_fabs(v), &exp)) : fixed_digits{};
+	        v != 0 ? fewest_of_mantissa<T>(__builtin_fabs(v), &exp) : fixed_digits{};
 	// " E", the sign and the digits of the exponent, 324 at most.
 	auto u = static_cast<uint32_t>(exp < 0 ? -exp : exp);
 	size_t xd = u < 10 ? 1 : u < 100 ? 2 : 3, tail = 2 + (exp < 0 ? 1 : 0) + xd;

@@ -308,9 +308,9 @@ template <class T> fixed_digits vdec(double v)
 	return fewest_of<T>(integers<T>(v));
 }
 
-template <class T> fixed_digits vdec_exact(const binary_form &f)
+template <class T> fixed_digits vdec_exact(uint64_t sig, int exp)
 {
-	return fewest_of<T>(f);
+	return fewest_of<T>(rounding::integers_from<T>(sig, exp));
 }
 
 template <class T> general_digits vdec_general(double v)
@@ -359,8 +359,8 @@ template <class T> general_digits vdec_general(double v)
 
 template fixed_digits vdec<float>(double v);
 template fixed_digits vdec<double>(double v);
-template fixed_digits vdec_exact<float>(const binary_form &f);
-template fixed_digits vdec_exact<double>(const binary_form &f);
+template fixed_digits vdec_exact<float>(uint64_t sig, int exp);
+template fixed_digits vdec_exact<double>(uint64_t sig, int exp);
 template general_digits vdec_general<float>(double v);
 template general_digits vdec_general<double>(double v);
 

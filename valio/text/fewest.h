@@ -30,9 +30,10 @@ struct fixed_digits {
 // float: as the same float; at p = 9 every such v does), and |v| rounded at
 // it, hi + lo / 10^p.  vpr's fixed notation.
 template <class T> fixed_digits vdec(double v);
-// vdec() of |v| given as its integers (rounding::integers<T>(v)), as
-// engineering notation finds its mantissa.
-template <class T> fixed_digits vdec_exact(const rounding::binary_form &f);
+// vdec() of |v| = sig * 2^exp, given as its own type's significand of
+// ieee<T>::DIGITS bits (top bit set) and exponent, exp <= 0, as engineering
+// notation finds its mantissa (rounding::integers_from()).
+template <class T> fixed_digits vdec_exact(uint64_t sig, int exp);
 
 // The fewest significant digits under g.  Precondition: 9e-5 <= |v| < 10^10.
 // Result: prec, 0 or 2..10 (10 when none up to 9 passes), exponent, whether
