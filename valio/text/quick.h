@@ -226,7 +226,9 @@ template <class General>
 	case 7: return quick_code<t::u32>(buf, cap, n, value, spec, s);
 	case 8: return quick_code<t::f32>(buf, cap, n, value, spec, s);
 	case 9: return quick_code<t::f64>(buf, cap, n, value, spec, s);
-	default: return line_of(buf, cap, value, spec, general());
+	case QUICK_GENERAL: return line_of(buf, cap, value, spec, general());
+	// No other way is given: the jump needs no test of range.
+	default: __builtin_unreachable();
 	}
 }
 static_assert(static_cast<int>(detail::type_code::chr) == 0 &&
