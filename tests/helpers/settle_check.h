@@ -15,6 +15,7 @@
 
 #include <string>
 
+#include "digits/binary_form.h"
 #include "digits/buffer.h"
 #include "digits/ieee.h"
 #include "digits/tens.h"
@@ -42,8 +43,8 @@ inline bool alike(double mag, bool single, std::string &why)
 	if (!REFERENCE_HERE)
 		return true;
 	int new_e = 0;
-	double new_m = (single ? valio::eng_settle<float>(mag, &new_e)
-	                       : valio::eng_settle<double>(mag, &new_e));
+	double new_m = valio::rounding::value_of(single ? valio::eng_settle<float>(mag, &new_e)
+	                                                : valio::eng_settle<double>(mag, &new_e));
 	int old_floor = static_cast<int>(floor(log10(mag)));
 	int new_floor = valio::ten_exponent(mag);
 	int old_e = 0;

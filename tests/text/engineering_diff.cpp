@@ -62,8 +62,9 @@ bool golden(const char *path)
 			mag = engineering_cases::double_of(mag_bits);
 		}
 		int got_e = 0;
-		double got = single ? valio::eng_settle<float>(mag, &got_e)
-		                    : valio::eng_settle<double>(mag, &got_e);
+		double got =
+		        valio::rounding::value_of(single ? valio::eng_settle<float>(mag, &got_e)
+		                                         : valio::eng_settle<double>(mag, &got_e));
 		uint64_t got_bits = single ? engineering_cases::bits_of(static_cast<float>(got))
 		                           : engineering_cases::bits_of(got);
 		bool exact = !single || static_cast<double>(static_cast<float>(got)) == got;

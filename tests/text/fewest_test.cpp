@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "digits/binary_form.h"
 #include "digits/buffer.h"
 #include "digits/ieee.h"
 #include "digits/tens.h"
@@ -234,8 +235,9 @@ TEST(Fewest, EngineeringMantissas)
 		if (!isfinite(v) || v == 0)
 			return 0;
 		int exp;
-		double m = (single ? valio::eng_settle<float>(fabs(v), &exp)
-		                   : valio::eng_settle<double>(fabs(v), &exp));
+		double m = valio::rounding::value_of(
+		        single ? valio::eng_settle<float>(fabs(v), &exp)
+		               : valio::eng_settle<double>(fabs(v), &exp));
 		return cases::same(m, single, 'f', why) ? 0 : (ADD_FAILURE() << why, 1);
 	});
 	int bad = 0;

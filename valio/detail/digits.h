@@ -93,8 +93,14 @@ inline size_t count_digits(uint64_t x) noexcept
 {
 	if (x >> 32 == 0) {
 		auto low = static_cast<uint32_t>(x);
-		return static_cast<size_t>((low + digit_counts.add[31 ^ __builtin_clz(low | 1)]) >>
-		                           32);
+		auto top = static_cast<unsigned>(31 ^ __builtin_clz(low | 1));
+		auto d = static_cast<size_t>((low + digit_counts.add[top]) >> 32);
+		// A 32-bit number has 1 to 10 digits, one of 8 or 16 bits 3 or
+		// 5 at most: where a caller knows the range of x, that spares it
+		// the tests of other counts.
+		if (d < 1 || d > 10 || (low < 1000 && d > 3) || (low < 100000 && d > 5))
+			__builtin_unreachable();
+		return d;
 	}
 	auto t = static_cast<size_t>(((64 - __builtin_clzll(x)) * 1233) >> 12);
 	return t + (x >= powers_of_ten.p[t]);
@@ -110,15 +116,17 @@ inline char *put_entry(char *end, unsigned x, size_t k) noexcept
 }
 
 // The n lowest decimal digits of x (n at most 3), or with exact x itself,
-// below 10^n, which spares the remainder.
+// below 10^n, which spares the remainder: the last two from the table's
+// entry at once, then the first, which is the second again when n is 2.
 template <bool exact, class U> inline char *put_top(char *end, U x, size_t n) noexcept
 {
-	if (n == 1)
-		return put_entry(end, static_cast<unsigned>(exact ? x : x % 10), 1);
-	if (n == 2)
-		return put_entry(end, static_cast<unsigned>(exact ? x : x % 100), 2);
-	if (n == 3)
-		return put_entry(end, static_cast<unsigned>(exact ? x : x % 1000), 3);
+	if (n == 0)
+		return end;
+	const char *e = groups_of_three.c + 4 * static_cast<size_t>(exact ? x : x % 1000) + 4;
+	if (n >= 2)
+		__builtin_memcpy(end - 2, e - 2, 2);
+	end -= n;
+	end[0] = e[-static_cast<ptrdiff_t>(n)];
 	return end;
 }
 
@@ -221,11 +229,14 @@ struct sign_magnitude {
 	uint32_t mag;
 };
 
+// A branch, which costs the common positive value less than a selection.
 inline sign_magnitude sign_and_magnitude(int64_t i) noexcept
 {
 	bool neg = i < 0;
 	auto u = static_cast<uint64_t>(i);
-	return {neg, static_cast<uint32_t>(neg ? 0 - u : u)};
+	if (__builtin_expect(neg, 0))
+		return {true, static_cast<uint32_t>(0 - u)};
+	return {false, static_cast<uint32_t>(u)};
 }
 
 // The k characters at tail and the terminator after them, at o.  Known
@@ -252,9 +263,9 @@ inline sign_magnitude sign_and_magnitude(int64_t i) noexcept
 // literal text after the letter (which holds any "\n" of the
 // specification, so the line ends as it asks), and the terminator that
 // follows them, into buf of cap bytes (cap >= 1).  Result: the length, or
-// -1 with buf "" when the line does not fit.  The literal text is copied
-// first, then the digits before it, and a minus sign at buf[0] that the
-// first digit overwrites where i is not negative.
+// -1 with buf "" when the line does not fit.  A minus sign goes at buf[0],
+// which the first digit overwrites where i is not negative, then the
+// digits, then the literal text after them.
 [[gnu::always_inline]] inline int integer_line(char *buf, size_t cap, int64_t i, bool grouped,
                                                const char *tail, size_t k) noexcept
 {
@@ -266,11 +277,11 @@ inline sign_magnitude sign_and_magnitude(int64_t i) noexcept
 		buf[0] = 0;
 		return -1;
 	}
-	put_tail(buf + len, tail, k);
 	buf[0] = '-';
 	// whole() of 32 bits, which mag has.
 	digit_run r{buf + len, grouped};
 	r.write_of<true>(mag, nd);
+	put_tail(buf + len, tail, k);
 	return static_cast<int>(end);
 }
 

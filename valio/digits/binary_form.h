@@ -46,6 +46,25 @@ template <class T> inline binary_form integers(double v)
 	return f;
 }
 
+// The integers of a value of type T held as its own significand sig, of
+// ieee<T>::DIGITS bits with the top one set, times 2^exp, exp <= 0: what
+// integers() gives for that value, without the double between.
+template <class T> constexpr binary_form integers_from(uint64_t sig, int exp)
+{
+	return {sig, -exp, sig, exp};
+}
+
+// The double of m / 2^j, built from its bits: exact, for m nonzero and below
+// 2^53 and a normal value.
+inline double value_of(const binary_form &f)
+{
+	using D = ieee<double>;
+	auto top = 63 - __builtin_clzll(f.m);
+	real_bits<double> b{static_cast<uint64_t>(top - f.j + D::BIAS) << D::MANT |
+	                    ((f.m << (D::MANT - top)) & real_bits<double>::MANT_MASK)};
+	return b.value();
+}
+
 } // namespace valio::rounding
 
 #endif

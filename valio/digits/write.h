@@ -13,13 +13,15 @@
 namespace valio {
 
 // Writes the n lowest decimal digits of x, zeros where x has fewer, so that
-// they end just before end; returns where they start.  In 32 bits where x
-// fits them, whose divisions by constants take fewer instructions.
-inline char *put_digits(char *end, uint64_t x, size_t n) noexcept
+// they end just before end; returns where they start.  With exact, x is
+// below 10^n, which spares the remainder that cuts it to n digits.  In 32
+// bits where x fits them, whose divisions by constants take fewer
+// instructions.
+template <bool exact = false> inline char *put_digits(char *end, uint64_t x, size_t n) noexcept
 {
 	if (x >> 32 == 0)
-		return detail::put_digits_of(end, static_cast<uint32_t>(x), n);
-	return detail::put_digits_of(end, x, n);
+		return detail::put_digits_of<exact>(end, static_cast<uint32_t>(x), n);
+	return detail::put_digits_of<exact>(end, x, n);
 }
 
 // An exponent's sign and digits, at least min of them, ending just before
@@ -28,7 +30,7 @@ inline char *put_exponent(char *end, int x, bool plus, size_t min) noexcept
 {
 	auto u = static_cast<uint32_t>(x < 0 ? -x : x);
 	size_t n = detail::count_digits(u);
-	end = put_digits(end, u, n > min ? n : min);
+	end = put_digits<true>(end, u, n > min ? n : min);
 	if (x < 0)
 		*--end = '-';
 	else if (plus)

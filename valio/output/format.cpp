@@ -47,6 +47,21 @@ template <typename Source>
 	return n > static_cast<size_t>(INT32_MAX) ? -1 : static_cast<int>(n);
 }
 
+// vfmt() of every other call than a line without a name into a buffer:
+// the length alone, a refusal of a buffer without room, or a line after a
+// name.  Apart, and given the specification by value, so that the common
+// call reaches it with a jump and needs no frame of its own.
+template <typename Source>
+[[gnu::noinline]] int format_other(char *buf, size_t cap, const char *name, const void *value,
+                                   Source spec)
+{
+	if (!buf && cap == 0)
+		return measure(name, value, spec);
+	if (!buf || cap == 0)
+		return -1;
+	return named_line(buf, cap, name, value, spec);
+}
+
 // The bytes vpr() would write, into buf: the name and " = " (nothing for an
 // empty name), the value, the line end.  The line is written in place after
 // the name: it gets at most TEXT_MAX characters and its terminator, as in
@@ -58,12 +73,8 @@ template <typename Source>
 [[gnu::always_inline]] inline int format(char *buf, size_t cap, const char *name, const void *value,
                                          const Source &spec)
 {
-	if (!buf && cap == 0)
-		return measure(name, value, spec);
-	if (!buf || cap == 0)
-		return -1;
-	if (name && *name)
-		return named_line(buf, cap, name, value, spec);
+	if (!buf || cap == 0 || (name && *name))
+		return format_other(buf, cap, name, value, spec);
 	// The line's text gets TEXT_MAX characters at most whatever the room,
 	// so that a larger buffer is the same as vpr's.
 	int8_t code;

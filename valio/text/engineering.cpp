@@ -93,18 +93,6 @@ binary product(binary a, binary b)
 	return {hi, exp};
 }
 
-// The double of x, x.sig of exactly N bits (N up to 53) and the value a
-// normal double.
-template <int N> double compose(binary x)
-{
-	using D = ieee<double>;
-	uint64_t sig = x.sig << (D::DIGITS - N);
-	int exp = x.exp - (D::DIGITS - N);
-	real_bits<double> b{static_cast<uint64_t>(exp + D::BIAS + D::MANT) << D::MANT |
-	                    (sig & real_bits<double>::MANT_MASK)};
-	return b.value();
-}
-
 } // namespace
 
 // The power of ten and the mantissa from 1 to below 1000 of a positive
@@ -118,7 +106,7 @@ template <int N> double compose(binary x)
 // logarithm of a value below a power of ten rounds up: at a multiple of
 // three that takes three steps more, and elsewhere the steps to the next
 // multiple lift it above 1 as they go.
-template <class T> double eng_settle(double mag, int *exp)
+template <class T> rounding::binary_form eng_settle(double mag, int *exp)
 {
 	constexpr int N = ieee<T>::DIGITS;
 	int e = ten_exponent(mag);
@@ -136,28 +124,42 @@ template <class T> double eng_settle(double mag, int *exp)
 		uint64_t x = m.sig * 10;
 		m = keep<N>(x, m.exp, 3, (x >> (N + 3)) != 0);
 	}
-	return compose<N>(m);
+	return rounding::integers_from<T>(m.sig, m.exp);
 }
 
-template double eng_settle<float>(double mag, int *exp);
-template double eng_settle<double>(double mag, int *exp);
+template rounding::binary_form eng_settle<float>(double mag, int *exp);
+template rounding::binary_form eng_settle<double>(double mag, int *exp);
+
+namespace {
+
+// The fewest decimals of the mantissa of mag, its integers handed on in
+// registers, and its power of ten at *exp.
+template <class T> fixed_digits fewest_of_mantissa(double mag, int *exp)
+{
+	rounding::binary_form m = eng_settle<T>(mag, exp);
+	return vdec_exact<T>(m.g, m.eg);
+}
+
+} // namespace
 
 // Appends a finite real as "mantissa E exponent": the mantissa with the
 // fewest decimals and its thousands separators, the exponent a multiple of
 // three, each character written once at its place.  Zero shows as 0 E0,
 // with its sign.
-// Flattened: eng_settle() and the mantissa's search are inlined here.
+// Flattened: eng_settle() is inlined here, and its integers go to the
+// search of the mantissa's decimals as they are.
 template <class T> [[gnu::flatten]] bool put_engineering(text_buffer &b, double v)
 {
 	int exp = 0;
-	double mantissa = v != 0 ? eng_settle<T>(__builtin_fabs(v), &exp) : 0;
+	// The mantissa's digits reach the fixed writer where the search left
+	// them, never copied first (a copy read whole would wait for its
+	// stores).
+	fixed_digits mantissa =
+	        v != 0 ? fewest_of_mantissa<T>(__builtin_fabs(v), &exp) : fixed_digits{};
 	// " E", the sign and the digits of the exponent, 324 at most.
 	auto u = static_cast<uint32_t>(exp < 0 ? -exp : exp);
 	size_t xd = u < 10 ? 1 : u < 100 ? 2 : 3, tail = 2 + (exp < 0 ? 1 : 0) + xd;
-	// The mantissa's digits reach the fixed writer where vdec() left them,
-	// never copied first (a copy read whole would wait for its stores).
-	char *t = put_fixed(b, __builtin_signbit(v), v != 0 ? vdec<T>(mantissa) : fixed_digits{},
-	                    tail);
+	char *t = put_fixed(b, __builtin_signbit(v), mantissa, tail);
 	if (!t)
 		return false;
 	// The exponent's xd digits, counted already, end the tail; a "-" goes
@@ -165,7 +167,7 @@ template <class T> [[gnu::flatten]] bool put_engineering(text_buffer &b, double 
 	t[0] = ' ';
 	t[1] = 'E';
 	t[2] = '-';
-	put_digits(t + tail, u, xd);
+	put_digits<true>(t + tail, u, xd);
 	return true;
 }
 

@@ -5,6 +5,7 @@
 #ifndef VALIO_TEXT_ENGINEERING_H
 #define VALIO_TEXT_ENGINEERING_H
 
+#include "digits/binary_form.h"
 #include "digits/buffer.h"
 
 namespace valio {
@@ -15,10 +16,10 @@ namespace valio {
 template <class T> bool put_engineering(text_buffer &b, double v);
 // floor(log10(x)) of a positive finite x, as x86-64's glibc gives it.
 int ten_exponent(double x);
-// The mantissa m, 1 <= m < 1000, a value of type T, and the power of ten
-// *exp, a multiple of three, with mag ~ m * 10^*exp, of a positive finite
-// magnitude, computed as a 64-bit significand computes it.
-template <class T> double eng_settle(double mag, int *exp);
+// The mantissa m, 1 <= m < 1000, a value of type T as exact integers, and
+// the power of ten *exp, a multiple of three, with mag ~ m * 10^*exp, of a
+// positive finite magnitude, computed as a 64-bit significand computes it.
+template <class T> rounding::binary_form eng_settle(double mag, int *exp);
 
 } // namespace valio
 

@@ -13,6 +13,7 @@ namespace {
 
 using rounding::binary_form;
 using rounding::integers;
+using rounding::value_of;
 using wide::mul;
 using wide::u128;
 
@@ -186,11 +187,11 @@ struct scaled {
 }
 
 // Whether the decimal hi + lo / 10^p (p decimals) reads back strictly
-// within the tolerance of mag: read as a double, correctly rounded, then
-// for a float (T) rounded to the nearest float, as strtod and a conversion
-// do.  The read-back lies from mag / 2 to 2 mag, so their difference is
-// exact.
-template <class T> bool reads_back(double mag, uint64_t hi, uint64_t lo, int p)
+// within the tolerance of the magnitude f: read as a double, correctly
+// rounded, then for a float (T) rounded to the nearest float, as strtod and
+// a conversion do.  The read-back lies from half the magnitude to twice it,
+// so their difference is exact.
+template <class T> bool reads_back(const binary_form &f, uint64_t hi, uint64_t lo, int p)
 {
 	// The digits right to left, the p decimals first, into the reader's
 	// decimal without the zeros at either end.
@@ -218,7 +219,7 @@ template <class T> bool reads_back(double mag, uint64_t hi, uint64_t lo, int p)
 	double b = back;
 	if constexpr (ieee<T>::DIGITS < ieee<double>::DIGITS)
 		b = to_double(to_float(back));
-	return __builtin_fabs(mag - b) < TOL;
+	return __builtin_fabs(value_of(f) - b) < TOL;
 }
 
 // The multiple of UNIT[k] nearest to the scaled value, as a count of
@@ -269,13 +270,9 @@ template <class Units, class At> int first_within(const scaled &s, int top, int 
 	return last;
 }
 
-} // namespace
-
-template <class T> fixed_digits vdec(double v)
+// vdec() of the integers of its value, inlined into both of its entries.
+template <class T> [[gnu::always_inline]] inline fixed_digits fewest_of(const binary_form &f)
 {
-	double mag = __builtin_fabs(v);
-	VALIO_ASSERT(mag >= FEWEST_TOLERANCE && mag < 0x1p53);
-	binary_form f = integers<T>(v);
 	uint64_t ip = f.j < 64 ? f.m >> f.j : 0;
 	uint64_t fp = f.j < 64 ? f.m & ((uint64_t{1} << f.j) - 1) : f.m;
 	if (fp == 0)
@@ -298,9 +295,22 @@ template <class T> fixed_digits vdec(double v)
 	};
 	int k = first_within<narrow_units>(s, 9, 0, [&](int c) {
 		fixed_digits r = round_at(c);
-		return reads_back<T>(mag, r.hi, r.lo, r.p);
+		return reads_back<T>(f, r.hi, r.lo, r.p);
 	});
 	return round_at(k);
+}
+
+} // namespace
+
+template <class T> fixed_digits vdec(double v)
+{
+	VALIO_ASSERT(__builtin_fabs(v) >= FEWEST_TOLERANCE && __builtin_fabs(v) < 0x1p53);
+	return fewest_of<T>(integers<T>(v));
+}
+
+template <class T> fixed_digits vdec_exact(uint64_t sig, int exp)
+{
+	return fewest_of<T>(rounding::integers_from<T>(sig, exp));
 }
 
 template <class T> general_digits vdec_general(double v)
@@ -326,7 +336,7 @@ template <class T> general_digits vdec_general(double v)
 	};
 	int k = first_within<wide_units>(s, 9 + up, up, [&](int c) {
 		fixed_digits r = at_digits(nearest<wide_units>(s, c, false), 10 + up - c);
-		return reads_back<T>(mag, r.hi, r.lo, r.p);
+		return reads_back<T>(f, r.hi, r.lo, r.p);
 	});
 	int sig = 10 + up - k;
 	uint64_t n = nearest<wide_units>(s, k, false);
@@ -349,6 +359,8 @@ template <class T> general_digits vdec_general(double v)
 
 template fixed_digits vdec<float>(double v);
 template fixed_digits vdec<double>(double v);
+template fixed_digits vdec_exact<float>(uint64_t sig, int exp);
+template fixed_digits vdec_exact<double>(uint64_t sig, int exp);
 template general_digits vdec_general<float>(double v);
 template general_digits vdec_general<double>(double v);
 

@@ -9,6 +9,7 @@
 #include <stddef.h>
 #include <stdint.h>
 
+#include "digits/binary_form.h"
 #include "digits/buffer.h"
 
 namespace valio {
@@ -27,9 +28,12 @@ struct fixed_digits {
 // decimals at once: no_decimals_tried()).  Result: the smallest p in 0..9 at
 // which "%.<p>f" of v reads back strictly within FEWEST_TOLERANCE of v (a
 // float: as the same float; at p = 9 every such v does), and |v| rounded at
-// it, hi + lo / 10^p.  vpr's fixed notation and engineering notation's
-// mantissa.
+// it, hi + lo / 10^p.  vpr's fixed notation.
 template <class T> fixed_digits vdec(double v);
+// vdec() of |v| = sig * 2^exp, given as its own type's significand of
+// ieee<T>::DIGITS bits (top bit set) and exponent, exp <= 0, as engineering
+// notation finds its mantissa (rounding::integers_from()).
+template <class T> fixed_digits vdec_exact(uint64_t sig, int exp);
 
 // The fewest significant digits under g.  Precondition: 9e-5 <= |v| < 10^10.
 // Result: prec, 0 or 2..10 (10 when none up to 9 passes), exponent, whether

@@ -21,7 +21,7 @@ char *put_fixed(text_buffer &b, bool neg, const fixed_digits &f, size_t tail)
 		return nullptr;
 	char *at = w + len;
 	if (dp) {
-		at = put_digits(at, f.lo, dp);
+		at = put_digits<true>(at, f.lo, dp);
 		*--at = '.';
 	}
 	digit_run r{at, true};

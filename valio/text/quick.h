@@ -137,79 +137,127 @@ template <class T>
 	return quick_fewest<double>(buf, cap, v, tail, k, newline);
 }
 
-// The short way of a real, the specification's letter bits and its length
-// n found: the letter is its first real one, and what stands before it is
-// not written.
-[[gnu::always_inline]] inline int quick_real(char *buf, size_t cap, const void *value,
-                                             const char *spec, int8_t c, unsigned bits, size_t n)
+// Every way below takes the same arguments, in the registers where
+// vfmt() is given them: the buffer and its room, the specification's
+// length n, the value, the specification and where its conversion letter
+// stands when it starts with its size letters (s, the first character
+// after them).  Each is apart from the scan, and jumped to at its end
+// rather than called.
+
+// The general way of the code C.
+template <detail::type_code C>
+[[gnu::noinline]] int quick_other(char *buf, size_t cap, size_t /*n*/, const void *value,
+                                  const char *spec, const char * /*s*/)
+{
+	return line_of(buf, cap, value, spec, static_cast<int8_t>(C));
+}
+
+// The short way of a real of the code C: the letter is its first real one,
+// what stands before it is not written, and a "\n" there asks for a line
+// end after the text unless the text after the letter holds one.
+template <detail::type_code C>
+[[gnu::noinline]] int quick_real(char *buf, size_t cap, size_t n, const void *value,
+                                 const char *spec, const char * /*s*/)
 {
 	const char *s = spec;
 	while (!(scan_bits.bit[static_cast<unsigned char>(*s)] & detail::bit_real))
 		++s;
 	auto post = static_cast<size_t>(s + 1 - spec);
 	size_t tail = n - post;
-	return quick_fewest_of(buf, cap, value, c, spec + post, tail,
-	                       (bits & bit_newline) && !contains(spec + post, tail, '\n'));
+	return quick_fewest_of(buf, cap, value, static_cast<int8_t>(C), spec + post, tail,
+	                       contains(spec, post - 1, '\n') &&
+	                               !contains(spec + post, tail, '\n'));
 }
 
 // The short way of an integer of the code C, the row's facts known while
-// compiling: s is where the conversion letter stands when the
-// specification starts with it after its size letters, first the letter
-// bits of that character, n the specification's length.
+// compiling.  Without "%" the directive starts the specification: its size
+// letters, then its conversion letter, or else flags or digits, which take
+// the general way.
 template <detail::type_code C>
-[[gnu::always_inline]] inline int quick_integer(char *buf, size_t cap, const void *value,
-                                                const char *spec, const char *s, size_t n,
-                                                unsigned first)
+[[gnu::noinline]] int quick_integer(char *buf, size_t cap, size_t n, const void *value,
+                                    const char *spec, const char *s)
 {
 	constexpr auto c = static_cast<int8_t>(C);
 	constexpr const detail::code_row &w = detail::code_rows[c];
-	// Without "%" the directive starts the specification: its size letters,
-	// then its conversion letter, or else flags or digits, which take the
-	// general way.
-	if (!(first & conversion_bits.bits[c]))
+	if (!(scan_bits.bit[static_cast<unsigned char>(*s)] & conversion_bits.bits[c]))
 		return line_of(buf, cap, value, spec, c);
 	// The text gets TEXT_MAX characters with its terminator at most,
 	// which an integer's text never reaches.
 	static_assert(1 + detail::digit_run::width(10, true) + detail::SPEC_MAX < detail::TEXT_MAX);
-	return detail::integer_line(buf, cap, load_integer(value, w), w.group, s + 1,
-	                            static_cast<size_t>(spec + n - (s + 1)));
+	const char *tail = s + 1;
+	return detail::integer_line(buf, cap, load_integer(value, w), w.group, tail,
+	                            static_cast<size_t>(spec + n - tail));
 }
 
 // The way of the code C: the short way of its kind, or line_of().
 template <detail::type_code C>
-[[gnu::always_inline]] inline int quick_code(char *buf, size_t cap, const void *value,
-                                             const char *spec, const char *s, size_t n,
-                                             unsigned bits, unsigned first)
+[[gnu::always_inline]] inline int quick_code(char *buf, size_t cap, size_t n, const void *value,
+                                             const char *spec, const char *s)
 {
-	constexpr auto c = static_cast<int8_t>(C);
-	if constexpr (detail::code_rows[c].kind == detail::value_kind::integer)
-		return quick_integer<C>(buf, cap, value, spec, s, n, first);
-	else if constexpr (detail::code_rows[c].kind == detail::value_kind::real)
-		return quick_real(buf, cap, value, spec, c, bits, n);
+	constexpr auto kind = detail::code_rows[static_cast<int>(C)].kind;
+	if constexpr (kind == detail::value_kind::integer)
+		return quick_integer<C>(buf, cap, n, value, spec, s);
+	else if constexpr (kind == detail::value_kind::real)
+		return quick_real<C>(buf, cap, n, value, spec, s);
 	else
-		return line_of(buf, cap, value, spec, c);
+		return quick_other<C>(buf, cap, n, value, spec, s);
 }
 
-// The way of the code c, its row's facts known while compiling: the one
-// place where a code found at run time picks its short way.
-[[gnu::always_inline]] inline int quick_way(char *buf, size_t cap, const void *value,
-                                            const char *spec, int8_t c, const char *s, size_t n,
-                                            unsigned bits, unsigned first)
+// The way of a specification: the one of its code, 0 to 9, or with
+// QUICK_GENERAL (a "%", no type) line_of() under the code general(), which
+// only that way asks for.  Its row's facts are known while compiling: the
+// one place where a code picks its short way.
+constexpr unsigned QUICK_GENERAL = detail::code_count;
+
+template <class General>
+[[gnu::always_inline]] inline int quick_way(unsigned way, char *buf, size_t cap, size_t n,
+                                            const void *value, const char *spec, const char *s,
+                                            General general)
 {
 	using t = detail::type_code;
-	switch (static_cast<t>(c)) {
-	case t::chr: return quick_code<t::chr>(buf, cap, value, spec, s, n, bits, first);
-	case t::text: return quick_code<t::text>(buf, cap, value, spec, s, n, bits, first);
-	case t::i8: return quick_code<t::i8>(buf, cap, value, spec, s, n, bits, first);
-	case t::u8: return quick_code<t::u8>(buf, cap, value, spec, s, n, bits, first);
-	case t::i16: return quick_code<t::i16>(buf, cap, value, spec, s, n, bits, first);
-	case t::u16: return quick_code<t::u16>(buf, cap, value, spec, s, n, bits, first);
-	case t::i32: return quick_code<t::i32>(buf, cap, value, spec, s, n, bits, first);
-	case t::u32: return quick_code<t::u32>(buf, cap, value, spec, s, n, bits, first);
-	case t::f32: return quick_code<t::f32>(buf, cap, value, spec, s, n, bits, first);
-	case t::f64: return quick_code<t::f64>(buf, cap, value, spec, s, n, bits, first);
+	switch (way) {
+	case 0: return quick_code<t::chr>(buf, cap, n, value, spec, s);
+	case 1: return quick_code<t::text>(buf, cap, n, value, spec, s);
+	case 2: return quick_code<t::i8>(buf, cap, n, value, spec, s);
+	case 3: return quick_code<t::u8>(buf, cap, n, value, spec, s);
+	case 4: return quick_code<t::i16>(buf, cap, n, value, spec, s);
+	case 5: return quick_code<t::u16>(buf, cap, n, value, spec, s);
+	case 6: return quick_code<t::i32>(buf, cap, n, value, spec, s);
+	case 7: return quick_code<t::u32>(buf, cap, n, value, spec, s);
+	case 8: return quick_code<t::f32>(buf, cap, n, value, spec, s);
+	case 9: return quick_code<t::f64>(buf, cap, n, value, spec, s);
+	case QUICK_GENERAL: return line_of(buf, cap, value, spec, general());
+	// No other way is given: the jump needs no test of range.
+	default: __builtin_unreachable();
 	}
-	return line_of(buf, cap, value, spec, c);
+}
+static_assert(static_cast<int>(detail::type_code::chr) == 0 &&
+              static_cast<int>(detail::type_code::f64) == 9 && QUICK_GENERAL == 10);
+
+// The way of every set of the seven letter bits and bit_percent, looked up
+// at once: the code, or QUICK_GENERAL with a "%" or without a type.
+struct way_index {
+	uint8_t of[256];
+};
+
+consteval way_index make_way_index() noexcept
+{
+	way_index t{};
+	for (unsigned b = 0; b < 256; ++b) {
+		int8_t c = detail::code_of_bits(b & 127);
+		t.of[b] = static_cast<uint8_t>((b & bit_percent) || c < 0 ? QUICK_GENERAL : c);
+	}
+	return t;
+}
+
+inline constexpr way_index ways_by_bits = make_way_index();
+
+// line_of() of a specification that takes the general way whatever its
+// letters (too long, or no value), its code found from its letter bits.
+[[gnu::noinline]] inline int quick_refused(char *buf, size_t cap, const void *value,
+                                           const char *spec, unsigned bits)
+{
+	return line_of(buf, cap, value, spec, codes_by_bits.code[bits & 127]);
 }
 
 // line_of() of the value under spec, its code found on the way and left in
@@ -224,23 +272,25 @@ template <detail::type_code C>
 	// The size letters that start it first: the character after them is
 	// the conversion letter when no "%" stands before it.
 	const char *s = spec;
-	unsigned bits = 0, first;
-	while ((first = scan_bits.bit[static_cast<unsigned char>(*s)]) &
+	unsigned bits = 0, b;
+	while ((b = scan_bits.bit[static_cast<unsigned char>(*s)]) &
 	       (detail::bit_shorter | detail::bit_longer)) {
-		bits |= first;
+		bits |= b;
 		++s;
 	}
-	// Then the rest, from the letter after them on (none at the end).
-	bits |= first;
+	// Then the rest, from the letter after them on (none at the end), up
+	// to the terminator, tested as a character.
+	bits |= b;
 	const char *e = s;
-	for (unsigned b = first; b & bit_char; bits |= b)
-		b = scan_bits.bit[static_cast<unsigned char>(*++e)];
+	if (b & bit_char)
+		while (auto ch = static_cast<unsigned char>(*++e))
+			bits |= scan_bits.bit[ch];
 	auto n = static_cast<size_t>(e - spec);
-	int8_t c = codes_by_bits.code[bits & 127];
-	*code = c;
-	if ((bits & bit_percent) || n > detail::SPEC_MAX || !value || !buf || cap == 0)
-		return line_of(buf, cap, value, spec, c);
-	return quick_way(buf, cap, value, spec, c, s, n, bits, first);
+	*code = codes_by_bits.code[bits & 127];
+	if (n > detail::SPEC_MAX || !value || !buf || cap == 0)
+		return quick_refused(buf, cap, value, spec, bits);
+	return quick_way(ways_by_bits.of[bits & 255], buf, cap, n, value, spec, s,
+	                 [bits] { return codes_by_bits.code[bits & 127]; });
 }
 
 // The short way of an integer whose specification's code c, the place post
@@ -251,8 +301,9 @@ template <detail::type_code C>
                                                      size_t n)
 {
 	// The form holds only integers that start with their letter: its
-	// bits pass quick_integer()'s test.
-	return quick_way(buf, cap, value, spec, c, spec + post - 1, n, 0, conversion_bits.bits[c]);
+	// letter passes quick_integer()'s test.
+	return quick_way(static_cast<unsigned>(c), buf, cap, n, value, spec, spec + post - 1,
+	                 [c] { return c; });
 }
 
 } // namespace valio
