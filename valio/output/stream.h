@@ -28,9 +28,12 @@ struct stream_out {
 
 	explicit stream_out(FILE *stream) noexcept : f(stream) {}
 
-	void put(const char *s, size_t k) noexcept
+	void put(const char *s, size_t k) noexcept { count(k, fwrite(s, 1, k, f)); }
+
+	// k bytes handed to the stream, of which it took written.
+	void count(size_t k, size_t written) noexcept
 	{
-		if (fwrite(s, 1, k, f) != k)
+		if (written != k)
 			bad = true;
 		n += k;
 	}
@@ -99,9 +102,8 @@ template <size_t N> struct gathered_out {
 	// The same with the stream held by the caller.
 	void send(const held_stream &h) noexcept
 	{
-		if (k && h.write(buf, k) != k)
-			o.bad = true;
-		o.n += k;
+		if (k)
+			o.count(k, h.write(buf, k));
 		k = 0;
 	}
 };

@@ -157,9 +157,9 @@ struct held_stream {
 	// there is room; this does the same for k bytes, so that the question
 	// takes no lock and no call.  (A line-buffered or unbuffered stream
 	// keeps no room, so that each write reaches the C library, which
-	// flushes it as its buffering asks.)  Otherwise, and elsewhere, the C library
-	// writes them: its lock is recursive, so a thread that holds the
-	// stream takes it again at little cost.
+	// flushes it as its buffering asks.)  Otherwise, and elsewhere, the C
+	// library writes them: its lock is recursive, so a thread that holds
+	// the stream takes it again at little cost.
 	size_t write(const char *s, size_t k) const
 	{
 #ifdef __GLIBC__
