@@ -17,6 +17,7 @@
 #include "ask_cases.h"
 #include "console.h"
 #include "platform.h"
+#include "random.h"
 #include "stream.h"
 #include "table.h"
 #include "valio/detail/codes.h"
@@ -340,6 +341,57 @@ TEST(Vfin, SameAsPieceByPiece)
 	EXPECT_EQ(fgetc(golden), EOF) << "the golden data holds more than " << cases << " cases";
 	EXPECT_EQ(failures, 0U) << "of " << cases << " cases";
 	fclose(golden);
+}
+
+// Lines of every length up to past the longest one kept, through a file
+// read with buffers of many sizes, so that line ends fall at every place of
+// a buffer and lines run across refills: each question gets its line, a
+// line too long is dropped whole, and the last one needs no line end.  The
+// bytes around the line ends are those near a newline's bits.
+TEST(Vfin, LinesAcrossTheStreamsBuffer)
+{
+	const char bytes[] = {'a', '7', ' ', '\t', '\r', '\x0b', '\x09', '\x8a', '\xff', '\x01'};
+	test_random::splitmix64 rng{20270103};
+	std::vector<std::string> lines;
+	std::string text;
+	for (int i = 0; i < 400; ++i) {
+		std::string l(rng.below(48), 'a');
+		for (char &c : l)
+			c = bytes[rng.below(sizeof bytes)];
+		lines.push_back(l);
+		text += l;
+		if (i + 1 < 400)
+			text += '\n';
+	}
+	const char *path = "vfin_lines_across_buffers.txt";
+	FILE *w = fopen(path, "wb");
+	ASSERT_NE(w, nullptr);
+	ASSERT_EQ(fwrite(text.data(), 1, text.size(), w), text.size());
+	ASSERT_EQ(fclose(w), 0);
+	static char buffer[4096];
+	for (size_t size : {1, 2, 3, 5, 7, 8, 9, 15, 16, 17, 40, 41, 4096}) {
+		SCOPED_TRACE(size);
+		FILE *in = fopen(path, "rb");
+		ASSERT_NE(in, nullptr);
+		ASSERT_EQ(setvbuf(in, buffer, _IOFBF, size), 0);
+		Sink out;
+		size_t wrong = 0;
+		for (size_t i = 0; i < lines.size(); ++i) {
+			char got[40] = "old";
+			int r = vfin(in, out.f(), "T", got, "s", 0, "");
+			const std::string &l = lines[i];
+			int want = l.empty() ? VALIO_EMPTY : l.size() > 39 ? VALIO_INVALID : VALIO_READ;
+			std::string kept = want == VALIO_READ ? l : "old";
+			if ((r != want || got != kept) && ++wrong <= 3)
+				ADD_FAILURE() << "line " << i << " of " << l.size() << " bytes: " << r
+				              << " [" << golden::escaped(got) << "]";
+		}
+		char got[40] = "old";
+		EXPECT_EQ(vfin(in, out.f(), "T", got, "s", 0, ""), VALIO_END);
+		EXPECT_EQ(wrong, 0U);
+		fclose(in);
+	}
+	remove(path);
 }
 
 #ifndef _WIN32

@@ -6,6 +6,31 @@
 
 namespace valio {
 
+// Where the first line end stands among the k characters at p, or k.  Eight
+// at a time: a word of them XOR newlines has a zero byte for each line end,
+// and the test for zero bytes marks the first of them exactly (a mark above
+// it may be false).
+static size_t line_end(const char *p, size_t k)
+{
+	constexpr uint64_t ones = 0x0101010101010101u;
+	size_t i = 0;
+	for (; k - i >= 8; i += 8) {
+		uint64_t v;
+		__builtin_memcpy(&v, p + i, 8);
+#if __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+		v = __builtin_bswap64(v);
+#endif
+		uint64_t x = v ^ ones * '\n';
+		uint64_t z = (x - ones) & ~x & ones * 0x80;
+		if (z)
+			return i + static_cast<size_t>(__builtin_ctzll(z)) / 8;
+	}
+	for (; i < k; ++i)
+		if (p[i] == '\n')
+			return i;
+	return k;
+}
+
 // Reads one line without its newline into buf and gives its length.  A read
 // error, end of input before any character, and a line too long for buf all
 // give 0: such a line holds no value.  A long line is still read to its end,
@@ -30,6 +55,24 @@ size_t read_line(FILE *in, char *buf, size_t cap, line_state *state)
 	bool over = false, any = false, retried = false;
 	int c;
 	for (;;) {
+		// What the stream holds ready is taken in one piece up to the
+		// line end; when nothing is, the next character is fetched.
+		size_t k;
+		const char *ready = h.ready(&k);
+		if (k) {
+			size_t m = line_end(ready, k), room = cap > n + 1 ? cap - 1 - n : 0;
+			size_t put = m < room ? m : room;
+			copy(buf + n, ready, put);
+			n += put;
+			over |= put < m;
+			any |= m > 0;
+			h.take(m < k ? m + 1 : k);
+			if (m < k) {
+				c = '\n';
+				break;
+			}
+			continue;
+		}
 		c = h.next();
 		if (c == EOF) {
 			// errno is cleared for the new try, so that a reader that

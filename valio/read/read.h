@@ -24,25 +24,12 @@ inline bool is_blank(char c)
 	return c == ' ' || static_cast<unsigned char>(c - '\t') < 5;
 }
 
-// The first significant digits of a number as one integer, which settle
-// most readings without the digits one by one: its magnitude is w 10^q
-// exactly when k, the count of digits from its first nonzero one to the
-// last one read, zeros included, is at most 19 (k stops at 20); w and k
-// are 0 for a zero.
-struct digit_head {
-	uint64_t w;
-	int32_t k;
-	int32_t q;
-};
-
-// Reads the number at the start of the len characters at s into d (and
-// its head into *head when given): an optional sign, digits with an
-// optional "." and digits (one digit at least), an optional exponent of e
-// or E, an optional sign and digits.  No blank, no hexadecimal, inf or nan,
-// no locale.  The one reader of a number's text.  Result: the characters
-// read, 0 when s holds no number (d then a zero with the sign read, if
-// any, and *head untouched).
-size_t scan_number(const char *s, size_t len, digit_string *d, digit_head *head = nullptr);
+// Reads the number at the start of the len characters at s into d: an
+// optional sign, digits with an optional "." and digits (one digit at
+// least), an optional exponent of e or E, an optional sign and digits.  No
+// blank, no hexadecimal, inf or nan, no locale.  Result: the characters
+// read, 0 when s holds no number (d then a zero with the sign read, if any).
+size_t scan_number(const char *s, size_t len, digit_string *d);
 // Stores at dest, as the type of code (a real's), the number the len
 // characters at s start with, without blanks before it, rounded once.
 // Result: false, storing nothing, when s starts with no number.
@@ -151,6 +138,29 @@ struct held_stream {
 		clearerr_unlocked(f);
 	}
 #endif
+
+	// The characters the stream holds ready to read, k of them at the
+	// result, and taking k of them, as getc_unlocked() takes each one in
+	// the GNU C library's public header; elsewhere none are ready, so that
+	// each comes through next().
+	const char *ready(size_t *k) const
+	{
+#ifdef __GLIBC__
+		*k = static_cast<size_t>(f->_IO_read_end - f->_IO_read_ptr);
+		return f->_IO_read_ptr;
+#else
+		*k = 0;
+		return nullptr;
+#endif
+	}
+	void take(size_t k) const
+	{
+#ifdef __GLIBC__
+		f->_IO_read_ptr += k;
+#else
+		(void)k;
+#endif
+	}
 
 	// Writes k bytes to the held stream.  The GNU C library's public
 	// putc_unlocked() puts a byte straight into the stream's buffer while

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
+#include "detail/digits.h"
 #include "detail/directive.h"
+#include "digits/assert.h"
 #include "read/read.h"
 #include "value/value.h"
 
@@ -8,25 +10,166 @@ namespace valio {
 using detail::code_row;
 using detail::code_rows;
 using detail::is_digit;
+using detail::powers_of_ten;
 using detail::value_kind;
+
+namespace {
+
+// A number's text as the reader finds it: where its significant digits
+// stand, its exponent, and its first digits as one integer, which settle
+// most readings without the digits one by one.  When k, the count of
+// digits from the first nonzero one to the last one read, zeros included,
+// is at most 19, the magnitude is w 10^q exactly (w and k 0 for a zero);
+// a k over 19 tells only that w and q are not the number.
+struct number_text {
+	uint64_t w;
+	size_t k;
+	int32_t q;
+	bool neg;
+	const char *whole, *whole_end; // the whole part, without zeros in front
+	const char *frac, *frac_end;   // the fraction, without zeros in front
+	                               // when the whole part has no digit but 0
+	size_t zeros;                  // the zeros in front left out of frac
+	int32_t exp;                   // the exponent written after e or E
+};
 
 // Exponents and digit positions are held to this magnitude, far beyond any
 // real's range, so that no count can overflow however long the text.
 constexpr int32_t FAR = 100000000;
 
-// The digits of a run from p to end into d's digits, n of them so far, as
-// long as there is room; a later nonzero digit sets the sticky flag.  The
-// first 19 also go into h's integer, which counts every digit.  Gives the
-// end of the run; dropped counts the digits that found no room.
-static const char *take_digits(const char *p, const char *end, digit_string *d, uint16_t &n,
-                               size_t &dropped, digit_head &h)
+int32_t held(size_t count)
 {
-	for (; p < end && is_digit(*p); ++p) {
+	return count < static_cast<size_t>(FAR) ? static_cast<int32_t>(count) : FAR;
+}
+
+// Up to eight characters from p on as one word, p[0] in its low byte: the
+// eight at p where eight lie before end, else the m left, from the word of
+// the eight before end, with zero bytes above them.  begin, the start of
+// the text, lies at least eight characters before end.
+inline uint64_t eight_from(const char *begin, const char *p, const char *end)
+{
+	uint64_t v;
+	auto m = static_cast<size_t>(end - p);
+	__builtin_memcpy(&v, m >= 8 ? p : end - 8, 8);
+	VALIO_ASSERT(end - begin >= 8);
+	(void)begin;
+#if __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+	v = __builtin_bswap64(v);
+#endif
+	return m >= 8 ? v : v >> (8 * (8 - m));
+}
+
+// The count of digits that the word of eight_from() starts with: the
+// first byte outside '0' to '9'.  (A byte at or above 0xfa carries into the
+// one above it, which lies beyond it and so does not count.)
+inline unsigned digits_in(uint64_t v)
+{
+	constexpr uint64_t high = 0xf0f0f0f0f0f0f0f0u, threes = 0x3333333333333333u & high;
+	uint64_t off = ((v & high) ^ threes) | (((v + 0x0606060606060606u) & high) ^ threes);
+	return off ? static_cast<unsigned>(__builtin_ctzll(off)) / 8 : 8;
+}
+
+// The eight digits of v, its low byte the first, 0 to 9 each, as one
+// integer: pairs, then fours, then the eight, in three multiplications (the
+// method of Lemire's fast_float).
+inline uint64_t eight_digits(uint64_t v)
+{
+	v = v * 10 + (v >> 8);
+	return ((v & 0x000000ff000000ffu) * (100 + (uint64_t{1000000} << 32)) +
+	        ((v >> 16 & 0x000000ff000000ffu) * (1 + (uint64_t{10000} << 32)))) >>
+	       32;
+}
+
+// A run of digits from p to end into w, as one integer that keeps its low
+// bits; gives the end of the run.  A text of eight characters or more is
+// read eight at a time, one by one otherwise.
+[[gnu::always_inline]] inline const char *run(const char *begin, const char *p, const char *end,
+                                              uint64_t &w)
+{
+	if (end - begin >= 8) {
+		while (p < end) {
+			uint64_t v = eight_from(begin, p, end);
+			unsigned r = digits_in(v);
+			if (r == 0)
+				break;
+			w = w * powers_of_ten.p[r] + eight_digits((v - 0x3030303030303030u) << (8 * (8 - r)));
+			p += r;
+			if (r < 8)
+				break;
+		}
+		return p;
+	}
+	for (; p < end && is_digit(*p); ++p)
+		w = w * 10 + static_cast<uint64_t>(*p - '0');
+	return p;
+}
+
+// The one reader of a number's text: an optional sign, digits with an
+// optional "." and digits (one digit at least), an optional exponent of e
+// or E, an optional sign and digits.  No blank, no hexadecimal, inf or nan,
+// no locale.  Result: the characters read into *t, 0 when s holds no number
+// (t->neg then the sign read, if any).
+[[gnu::always_inline]] inline size_t read_number(const char *s, size_t len, number_text *t)
+{
+	const char *p = s, *end = s + len;
+	t->neg = p < end && *p == '-';
+	if (p < end && (*p == '-' || *p == '+'))
+		++p;
+	const char *first = p;
+	while (p < end && *p == '0')
+		++p;
+	uint64_t w = 0;
+	t->whole = p;
+	p = run(s, p, end, w);
+	t->whole_end = p;
+	bool any = p != first;
+	size_t k = static_cast<size_t>(p - t->whole), fraction = 0;
+	t->frac = t->frac_end = p;
+	t->zeros = 0;
+	if (p < end && *p == '.') {
+		const char *f = ++p;
+		if (k == 0)
+			while (p < end && *p == '0')
+				++p;
+		t->zeros = static_cast<size_t>(p - f);
+		t->frac = p;
+		p = run(s, p, end, w);
+		t->frac_end = p;
+		k += static_cast<size_t>(p - t->frac);
+		fraction = static_cast<size_t>(p - f);
+		any |= p != f;
+	}
+	if (!any)
+		return 0;
+	int32_t x = 0;
+	if (p < end && (*p == 'e' || *p == 'E')) {
+		const char *e = p + 1;
+		bool minus = e < end && *e == '-';
+		if (e < end && (*e == '-' || *e == '+'))
+			++e;
+		if (e < end && is_digit(*e)) {
+			for (; e < end && is_digit(*e); ++e)
+				if (x < FAR)
+					x = x * 10 + (*e - '0');
+			if (minus)
+				x = -x;
+			p = e;
+		}
+	}
+	t->w = w;
+	t->k = k;
+	t->exp = x;
+	t->q = x - held(fraction);
+	return static_cast<size_t>(p - s);
+}
+
+// The digits of a run from p to end into d's digits, n of them so far, as
+// long as there is room; a later nonzero digit sets the sticky flag, and
+// dropped counts the digits that found no room.
+void keep_digits(const char *p, const char *end, digit_string *d, uint16_t &n, size_t &dropped)
+{
+	for (; p < end; ++p) {
 		auto digit = static_cast<uint8_t>(*p - '0');
-		if (h.k < 19)
-			h.w = h.w * 10 + digit;
-		if (h.k < 20)
-			++h.k;
 		if (n < KEEP_DIGITS) {
 			d->d[n++] = digit;
 		} else {
@@ -34,77 +177,44 @@ static const char *take_digits(const char *p, const char *end, digit_string *d, 
 			++dropped;
 		}
 	}
-	return p;
 }
 
-static int32_t held(size_t count)
+// The number that t found as a decimal of its digits one by one.
+void digits_of(const number_text &t, digit_string *d)
 {
-	return count < static_cast<size_t>(FAR) ? static_cast<int32_t>(count) : FAR;
-}
-
-size_t scan_number(const char *s, size_t len, digit_string *d, digit_head *head)
-{
-	const char *p = s, *end = s + len;
-	d->neg = p < end && *p == '-';
-	if (p < end && (*p == '-' || *p == '+'))
-		++p;
+	d->neg = t.neg;
 	d->sticky = false;
-	d->n = 0;
-	d->exp = 0;
-	digit_head h{0, 0, 0};
-	const char *first = p;
-	// The whole part: zeros in front tell nothing, the digits beyond the
-	// kept ones each raise the exponent by one.
-	while (p < end && *p == '0')
-		++p;
 	uint16_t n = 0;
-	size_t dropped = 0;
-	p = take_digits(p, end, d, n, dropped, h);
-	bool any = p != first;
-	int32_t exp = held(dropped);
-	if (p < end && *p == '.') {
-		const char *f = ++p;
-		// The fraction: zeros before the first significant digit, then
-		// each digit kept lowers the exponent by one.
-		if (n == 0) {
-			while (p < end && *p == '0')
-				++p;
-			exp = -held(static_cast<size_t>(p - f));
-		}
-		uint16_t before = n;
-		size_t more = 0;
-		p = take_digits(p, end, d, n, more, h);
-		exp -= n - before;
-		any |= p != f;
-	}
-	if (!any)
-		return 0;
-	// The head's last digit stands where the last digit read does.
-	h.q = exp;
+	size_t dropped = 0, more = 0;
+	// The digits beyond the kept ones each raise the exponent by one, each
+	// digit of the fraction kept, or zero in front of it, lowers it by one.
+	keep_digits(t.whole, t.whole_end, d, n, dropped);
+	uint16_t before = n;
+	keep_digits(t.frac, t.frac_end, d, n, more);
+	int32_t exp = held(dropped) - held(t.zeros) - (n - before);
 	while (n && d->d[n - 1] == 0) {
 		--n;
 		++exp;
 	}
 	d->n = n;
-	if (p < end && (*p == 'e' || *p == 'E')) {
-		const char *e = p + 1;
-		bool minus = e < end && *e == '-';
-		if (e < end && (*e == '-' || *e == '+'))
-			++e;
-		if (e < end && is_digit(*e)) {
-			int32_t x = 0;
-			for (; e < end && is_digit(*e); ++e)
-				if (x < FAR)
-					x = x * 10 + (*e - '0');
-			exp += minus ? -x : x;
-			h.q += minus ? -x : x;
-			p = e;
-		}
+	d->exp = exp + t.exp;
+}
+
+} // namespace
+
+size_t scan_number(const char *s, size_t len, digit_string *d)
+{
+	number_text t;
+	size_t used = read_number(s, len, &t);
+	if (!used) {
+		d->neg = t.neg;
+		d->sticky = false;
+		d->n = 0;
+		d->exp = 0;
+		return 0;
 	}
-	d->exp = exp;
-	if (head)
-		*head = h;
-	return static_cast<size_t>(p - s);
+	digits_of(t, d);
+	return used;
 }
 
 // A real's number, read and rounded once, straight from its text: from
@@ -114,20 +224,25 @@ size_t scan_number(const char *s, size_t len, digit_string *d, digit_head *head)
 [[gnu::noinline]] bool scan_real(const char *s, size_t len, void *dest, int8_t code)
 {
 	const code_row &w = code_rows[code];
-	digit_string d;
-	digit_head h;
-	if (!scan_number(s, len, &d, &h))
+	number_text t;
+	if (!read_number(s, len, &t))
 		return false;
-	bool whole = h.k <= 19;
+	bool whole = t.k <= 19;
+	auto k = static_cast<int>(t.k);
+	digit_string d;
 	if (w.size == 4) {
 		float f;
-		if (!whole || !short_to_float(d.neg, h.w, h.k, h.q, &f))
+		if (!whole || !short_to_float(t.neg, t.w, k, t.q, &f)) {
+			digits_of(t, &d);
 			f = decimal_to_float(d);
+		}
 		store_value(dest, w, 0, to_double(f));
 	} else {
 		double v;
-		if (!whole || !short_to_double(d.neg, h.w, h.k, h.q, &v))
+		if (!whole || !short_to_double(t.neg, t.w, k, t.q, &v)) {
+			digits_of(t, &d);
 			v = decimal_to_double(d);
+		}
 		store_value(dest, w, 0, v);
 	}
 	return true;
