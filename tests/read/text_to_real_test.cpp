@@ -4,6 +4,7 @@
 // every day as for the edges of the ranges.
 #include <gtest/gtest.h>
 
+#include <fenv.h>
 #include <math.h>
 #include <stdint.h>
 #include <stdlib.h>
@@ -100,6 +101,36 @@ TEST(Vstod, EdgesOfTheExactConversion)
 		SCOPED_TRACE(t);
 		same(t);
 	}
+}
+
+// A program may round otherwise than to nearest: the reading stays the
+// nearest value, ties to even, as under the default rounding.  The texts
+// are short ones that one multiplication or division could settle, each
+// way of rounding off them, and some that only the integers settle.
+TEST(Vstod, SameUnderEveryRounding)
+{
+	const char *const texts[] = {"0.3",  "0.1",     "-0.3",      "3.842989", "-838026.8", "1e22",
+	                             "7e-22", "16777217", "1677721.7", "2.5e-10",  "123456789e-5",
+	                             "1e23", "9007199254740993", "0.1e-30"};
+	double nearest[sizeof texts / sizeof *texts];
+	float nearest_f[sizeof texts / sizeof *texts];
+	for (size_t i = 0; i < sizeof texts / sizeof *texts; ++i) {
+		nearest[i] = kit_read::text_to_double(texts[i]);
+		nearest_f[i] = kit_text_to_float(texts[i]);
+	}
+	for (int mode : {FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO}) {
+		if (fesetround(mode) != 0)
+			continue; // a target without that rounding
+		for (size_t i = 0; i < sizeof texts / sizeof *texts; ++i) {
+			double d = kit_read::text_to_double(texts[i]);
+			float f = kit_text_to_float(texts[i]);
+			EXPECT_EQ(memcmp(&d, &nearest[i], sizeof d), 0) << texts[i] << " rounding " << mode;
+			EXPECT_EQ(memcmp(&f, &nearest_f[i], sizeof f), 0) << texts[i] << " rounding " << mode;
+		}
+		fesetround(FE_TONEAREST);
+	}
+	for (size_t i = 0; i < sizeof texts / sizeof *texts; ++i)
+		same(texts[i]);
 }
 
 // Random texts in the kit's number syntax: digit runs of any length around

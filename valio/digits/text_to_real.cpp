@@ -266,7 +266,7 @@ float decimal_to_float(const digit_string &d)
 	        .value();
 }
 
-bool short_to_double(bool neg, uint64_t w, int k, int32_t q, double *v)
+bool rounded_short(bool neg, uint64_t w, int k, int32_t q, double *v)
 {
 	uint64_t b = round_short<binary64>(w, k, q);
 	if (b == ROUND_OPEN)
@@ -275,7 +275,7 @@ bool short_to_double(bool neg, uint64_t w, int k, int32_t q, double *v)
 	return true;
 }
 
-bool short_to_float(bool neg, uint64_t w, int k, int32_t q, float *v)
+bool rounded_short(bool neg, uint64_t w, int k, int32_t q, float *v)
 {
 	uint64_t b = round_short<binary32>(w, k, q);
 	if (b == ROUND_OPEN)

@@ -1,11 +1,16 @@
 /* SPDX-License-Identifier: MIT */
-// Decimal to binary, correctly rounded in integers alone: the one exact
-// conversion of a number's digits to a double or a float, which both the
-// reading of a line and the search for the fewest decimals use.
+// Decimal to binary, correctly rounded: the one exact conversion of a
+// number's digits to a double or a float, which both the reading of a line
+// and the search for the fewest decimals use.  Its answer is the same bits
+// on every target and under every rounding the program may have chosen.
 #ifndef VALIO_DIGITS_TEXT_TO_REAL_H
 #define VALIO_DIGITS_TEXT_TO_REAL_H
 
+#include <float.h>
 #include <stdint.h>
+
+#include "digits/ieee.h"
+#include "digits/tens.h"
 
 namespace valio {
 
@@ -38,12 +43,54 @@ struct digit_string {
 double decimal_to_double(const digit_string &d);
 float decimal_to_float(const digit_string &d);
 
+// Clinger's fast path (W. D. Clinger, "How to read floating point numbers
+// accurately", 1990): where w has no more bits than the significand and
+// 10^|q| is exact in the type (10^22 for a double, 10^10 for a float), w
+// 10^q is one multiplication or division of exact operands, which IEEE
+// arithmetic rounds once, to nearest with ties to even: the answer itself,
+// in far fewer steps than the integers take.  Only where the type's
+// arithmetic is carried out in the type itself (FLT_EVAL_METHOD 0; the
+// x87's wider registers would round twice), and while the program rounds
+// to nearest, which a sum of values the compiler cannot know tells at run
+// time: a program may have chosen another rounding.  False, leaving *v,
+// where it does not apply.
+template <class T> inline bool exact_scaling(uint64_t w, int32_t q, T *v)
+{
+#if defined(FLT_EVAL_METHOD) && FLT_EVAL_METHOD == 0
+	constexpr int32_t most = sizeof(T) == 8 ? 22 : 10;
+	if (w >> (ieee<T>::MANT + 1) || q < -most || q > most)
+		return false;
+	volatile T smallest = sizeof(T) == 8 ? static_cast<T>(DBL_MIN) : static_cast<T>(FLT_MIN);
+	T tiny = smallest;
+	if (tiny + T(1) != T(1) - tiny)
+		return false;
+	auto x = static_cast<T>(w), p = static_cast<T>(tens[(q < 0 ? -q : q) - TENS_LO]);
+	*v = q < 0 ? x / p : x * p;
+	return true;
+#else
+	(void)w;
+	(void)q;
+	(void)v;
+	return false;
+#endif
+}
+
 // The same for the decimal (-1)^neg w 10^q, w an integer of k digits (k at
 // most 19, its first digit not 0, or w 0 for a zero), without its digits:
 // false, leaving *v, for the rare one that lies so near a halfway point
 // that only its digits settle it (decimal_to_double() of them does).
-bool short_to_double(bool neg, uint64_t w, int k, int32_t q, double *v);
-bool short_to_float(bool neg, uint64_t w, int k, int32_t q, float *v);
+// rounded_short() takes the integers' way; short_to_real() the fast path
+// first, where it applies.
+bool rounded_short(bool neg, uint64_t w, int k, int32_t q, double *v);
+bool rounded_short(bool neg, uint64_t w, int k, int32_t q, float *v);
+template <class T> inline bool short_to_real(bool neg, uint64_t w, int k, int32_t q, T *v)
+{
+	if (exact_scaling(w, q, v)) {
+		*v = neg ? -*v : *v;
+		return true;
+	}
+	return rounded_short(neg, w, k, q, v);
+}
 
 } // namespace valio
 

@@ -232,14 +232,14 @@ size_t scan_number(const char *s, size_t len, digit_string *d)
 	digit_string d;
 	if (w.size == 4) {
 		float f;
-		if (!whole || !short_to_float(t.neg, t.w, k, t.q, &f)) {
+		if (!whole || !short_to_real(t.neg, t.w, k, t.q, &f)) {
 			digits_of(t, &d);
 			f = decimal_to_float(d);
 		}
 		store_value(dest, w, 0, to_double(f));
 	} else {
 		double v;
-		if (!whole || !short_to_double(t.neg, t.w, k, t.q, &v)) {
+		if (!whole || !short_to_real(t.neg, t.w, k, t.q, &v)) {
 			digits_of(t, &d);
 			v = decimal_to_double(d);
 		}
