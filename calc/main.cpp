@@ -22,13 +22,20 @@ static int complain(const char *what)
 	return 1;
 }
 
-// Whether standard output could not be written out.  One thread, and only
-// the stream's error flag is read: the unlocked test, which the C library's
-// header makes a plain load (Windows' C library has only the locked one).
+// Whether standard output could not be written out.  One thread: the
+// unlocked flush where the GNU C library has it, the one the kit's
+// questions use too, and the unlocked test of the stream's error flag,
+// which the C library's header makes a plain load (Windows' C library has
+// only the locked one).
 static bool output_failed()
 {
+#ifdef __GLIBC__
+	if (fflush_unlocked(stdout) != 0)
+		return true;
+#else
 	if (fflush(stdout) != 0)
 		return true;
+#endif
 #ifdef _WIN32
 	return ferror(stdout) != 0;
 #else

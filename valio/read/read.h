@@ -180,9 +180,16 @@ struct held_stream {
 #endif
 		return fwrite(s, 1, k, f);
 	}
+	// Flushes the held stream: under the GNU C library without taking its
+	// lock again, which this thread holds, or which no other thread can
+	// want.
 	int flush() const
 	{
+#ifdef __GLIBC__
+		return fflush_unlocked(f);
+#else
 		return fflush(f);
+#endif
 	}
 };
 
