@@ -380,11 +380,14 @@ TEST(Vfin, LinesAcrossTheStreamsBuffer)
 			char got[40] = "old";
 			int r = vfin(in, out.f(), "T", got, "s", 0, "");
 			const std::string &l = lines[i];
-			int want = l.empty() ? VALIO_EMPTY : l.size() > 39 ? VALIO_INVALID : VALIO_READ;
+			int want = l.empty()       ? VALIO_EMPTY
+			           : l.size() > 39 ? VALIO_INVALID
+			                           : VALIO_READ;
 			std::string kept = want == VALIO_READ ? l : "old";
 			if ((r != want || got != kept) && ++wrong <= 3)
-				ADD_FAILURE() << "line " << i << " of " << l.size() << " bytes: " << r
-				              << " [" << golden::escaped(got) << "]";
+				ADD_FAILURE()
+				        << "line " << i << " of " << l.size() << " bytes: " << r
+				        << " [" << golden::escaped(got) << "]";
 		}
 		char got[40] = "old";
 		EXPECT_EQ(vfin(in, out.f(), "T", got, "s", 0, ""), VALIO_END);

@@ -3,6 +3,7 @@
 // of standard input is left for the next question.
 #include <gtest/gtest.h>
 
+#include <fenv.h>
 #include <float.h>
 #include <math.h>
 #include <stdint.h>
@@ -215,6 +216,8 @@ TEST(Vin, RealLines)
 	        {"lf", 112, "1e400\n", inf},
 	        {"lf", 112, "-1e400\n", -inf},
 	        {"lf", 112, "1e-400\n", 0},
+	        {"lf", 112, "0e50\n", 0},
+	        {"lf", 112, "-0e-99\n", 0},
 	        {"lf", 112, ".5\n", 0.5},
 	        {"lf", 112, "-.5\n", -0.5},
 	        {"lf", 112, "5.\n", 5},
@@ -258,6 +261,40 @@ TEST(Vin, RealLines)
 	        {"f", 1, "1e-50\n", 0},
 	};
 	table::expect_asked(rows);
+}
+
+// The line's value is the nearest one, ties to even, whatever rounding the
+// program has chosen for its own arithmetic.
+TEST(Vin, ReadUnderEveryRounding)
+{
+	struct Row {
+		const char *line;
+		double d;
+		float f;
+	};
+	const Row rows[] = {
+	        {"0.3\n", 0.3, 0.3f},
+	        {"-0.3\n", -0.3, -0.3f},
+	        {"0.1\n", 0.1, 0.1f},
+	        {"-838026.8\n", -838026.8, -838026.8f},
+	        {"2.5e-10\n", 2.5e-10, 2.5e-10f},
+	        {"7e22\n", 7e22, 7e22f},
+	        {"1.7976931348623157e308\n", 1.7976931348623157e308,
+	         std::numeric_limits<float>::infinity()},
+	};
+	for (int mode : {FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO}) {
+		if (fesetround(mode) != 0)
+			continue; // a target without that rounding
+		for (const Row &r : rows) {
+			double d = ask(r.line, "lf", 0).slot.as<double>();
+			float f = ask(r.line, "f", 0).slot.as<float>();
+			EXPECT_EQ(std::bit_cast<uint64_t>(d), std::bit_cast<uint64_t>(r.d))
+			        << r.line << " rounding " << mode;
+			EXPECT_EQ(std::bit_cast<uint32_t>(f), std::bit_cast<uint32_t>(r.f))
+			        << r.line << " rounding " << mode;
+		}
+		fesetround(FE_TONEAREST);
+	}
 }
 
 TEST(Vin, RealDefaults)

@@ -109,9 +109,20 @@ TEST(Vstod, EdgesOfTheExactConversion)
 // way of rounding off them, and some that only the integers settle.
 TEST(Vstod, SameUnderEveryRounding)
 {
-	const char *const texts[] = {"0.3",  "0.1",     "-0.3",      "3.842989", "-838026.8", "1e22",
-	                             "7e-22", "16777217", "1677721.7", "2.5e-10",  "123456789e-5",
-	                             "1e23", "9007199254740993", "0.1e-30"};
+	const char *const texts[] = {"0.3",
+	                             "0.1",
+	                             "-0.3",
+	                             "3.842989",
+	                             "-838026.8",
+	                             "1e22",
+	                             "7e-22",
+	                             "16777217",
+	                             "1677721.7",
+	                             "2.5e-10",
+	                             "123456789e-5",
+	                             "1e23",
+	                             "9007199254740993",
+	                             "0.1e-30"};
 	double nearest[sizeof texts / sizeof *texts];
 	float nearest_f[sizeof texts / sizeof *texts];
 	for (size_t i = 0; i < sizeof texts / sizeof *texts; ++i) {
@@ -124,8 +135,10 @@ TEST(Vstod, SameUnderEveryRounding)
 		for (size_t i = 0; i < sizeof texts / sizeof *texts; ++i) {
 			double d = kit_read::text_to_double(texts[i]);
 			float f = kit_text_to_float(texts[i]);
-			EXPECT_EQ(memcmp(&d, &nearest[i], sizeof d), 0) << texts[i] << " rounding " << mode;
-			EXPECT_EQ(memcmp(&f, &nearest_f[i], sizeof f), 0) << texts[i] << " rounding " << mode;
+			EXPECT_EQ(memcmp(&d, &nearest[i], sizeof d), 0)
+			        << texts[i] << " rounding " << mode;
+			EXPECT_EQ(memcmp(&f, &nearest_f[i], sizeof f), 0)
+			        << texts[i] << " rounding " << mode;
 		}
 		fesetround(FE_TONEAREST);
 	}

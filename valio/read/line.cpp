@@ -12,7 +12,7 @@ namespace valio {
 // it may be false).
 static size_t line_end(const char *p, size_t k)
 {
-	constexpr uint64_t ones = 0x0101010101010101u;
+	constexpr uint64_t ones = 0x0101010101010101U;
 	size_t i = 0;
 	for (; k - i >= 8; i += 8) {
 		uint64_t v;

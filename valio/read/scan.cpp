@@ -64,8 +64,8 @@ inline uint64_t eight_from(const char *begin, const char *p, const char *end)
 // one above it, which lies beyond it and so does not count.)
 inline unsigned digits_in(uint64_t v)
 {
-	constexpr uint64_t high = 0xf0f0f0f0f0f0f0f0u, threes = 0x3333333333333333u & high;
-	uint64_t off = ((v & high) ^ threes) | (((v + 0x0606060606060606u) & high) ^ threes);
+	constexpr uint64_t high = 0xf0f0f0f0f0f0f0f0U, threes = 0x3333333333333333U & high;
+	uint64_t off = ((v & high) ^ threes) | (((v + 0x0606060606060606U) & high) ^ threes);
 	return off ? static_cast<unsigned>(__builtin_ctzll(off)) / 8 : 8;
 }
 
@@ -75,8 +75,8 @@ inline unsigned digits_in(uint64_t v)
 inline uint64_t eight_digits(uint64_t v)
 {
 	v = v * 10 + (v >> 8);
-	return ((v & 0x000000ff000000ffu) * (100 + (uint64_t{1000000} << 32)) +
-	        ((v >> 16 & 0x000000ff000000ffu) * (1 + (uint64_t{10000} << 32)))) >>
+	return ((v & 0x000000ff000000ffU) * (100 + (uint64_t{1000000} << 32)) +
+	        ((v >> 16 & 0x000000ff000000ffU) * (1 + (uint64_t{10000} << 32)))) >>
 	       32;
 }
 
@@ -92,7 +92,8 @@ inline uint64_t eight_digits(uint64_t v)
 			unsigned r = digits_in(v);
 			if (r == 0)
 				break;
-			w = w * powers_of_ten.p[r] + eight_digits((v - 0x3030303030303030u) << (8 * (8 - r)));
+			w = w * powers_of_ten.p[r] +
+			    eight_digits((v - 0x3030303030303030U) << (8 * (8 - r)));
 			p += r;
 			if (r < 8)
 				break;
@@ -108,7 +109,7 @@ inline uint64_t eight_digits(uint64_t v)
 // optional "." and digits (one digit at least), an optional exponent of e
 // or E, an optional sign and digits.  No blank, no hexadecimal, inf or nan,
 // no locale.  Result: the characters read into *t, 0 when s holds no number
-// (t->neg then the sign read, if any).
+// (*t then a number of no digits with the sign read, if any).
 [[gnu::always_inline]] inline size_t read_number(const char *s, size_t len, number_text *t)
 {
 	const char *p = s, *end = s + len;
@@ -126,6 +127,7 @@ inline uint64_t eight_digits(uint64_t v)
 	size_t k = static_cast<size_t>(p - t->whole), fraction = 0;
 	t->frac = t->frac_end = p;
 	t->zeros = 0;
+	t->exp = 0;
 	if (p < end && *p == '.') {
 		const char *f = ++p;
 		if (k == 0)
@@ -179,9 +181,12 @@ void keep_digits(const char *p, const char *end, digit_string *d, uint16_t &n, s
 	}
 }
 
-// The number that t found as a decimal of its digits one by one.
-void digits_of(const number_text &t, digit_string *d)
+} // namespace
+
+size_t scan_number(const char *s, size_t len, digit_string *d)
 {
+	number_text t;
+	size_t used = read_number(s, len, &t);
 	d->neg = t.neg;
 	d->sticky = false;
 	uint16_t n = 0;
@@ -198,28 +203,13 @@ void digits_of(const number_text &t, digit_string *d)
 	}
 	d->n = n;
 	d->exp = exp + t.exp;
-}
-
-} // namespace
-
-size_t scan_number(const char *s, size_t len, digit_string *d)
-{
-	number_text t;
-	size_t used = read_number(s, len, &t);
-	if (!used) {
-		d->neg = t.neg;
-		d->sticky = false;
-		d->n = 0;
-		d->exp = 0;
-		return 0;
-	}
-	digits_of(t, d);
 	return used;
 }
 
 // A real's number, read and rounded once, straight from its text: from
 // its first 19 significant digits as one integer where they are all of it
-// and settle the rounding, else from its digits one by one.  Kept out of
+// and settle the rounding, else from its digits one by one, read again
+// (scan_number), which is rare.  Kept out of
 // line, so that an integer's line does not pay for the digits of a real's.
 [[gnu::noinline]] bool scan_real(const char *s, size_t len, void *dest, int8_t code)
 {
@@ -233,14 +223,14 @@ size_t scan_number(const char *s, size_t len, digit_string *d)
 	if (w.size == 4) {
 		float f;
 		if (!whole || !short_to_real(t.neg, t.w, k, t.q, &f)) {
-			digits_of(t, &d);
+			scan_number(s, len, &d);
 			f = decimal_to_float(d);
 		}
 		store_value(dest, w, 0, to_double(f));
 	} else {
 		double v;
 		if (!whole || !short_to_real(t.neg, t.w, k, t.q, &v)) {
-			digits_of(t, &d);
+			scan_number(s, len, &d);
 			v = decimal_to_double(d);
 		}
 		store_value(dest, w, 0, v);
