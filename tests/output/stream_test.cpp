@@ -373,7 +373,10 @@ TEST(Vfin, LinesAcrossTheStreamsBuffer)
 		SCOPED_TRACE(size);
 		FILE *in = fopen(path, "rb");
 		ASSERT_NE(in, nullptr);
-		ASSERT_EQ(setvbuf(in, buffer, _IOFBF, size), 0);
+		if (setvbuf(in, buffer, _IOFBF, size) != 0) {
+			fclose(in); // a size the C library refuses (Windows', 1)
+			continue;
+		}
 		Sink out;
 		size_t wrong = 0;
 		for (size_t i = 0; i < lines.size(); ++i) {
