@@ -434,6 +434,19 @@ TEST(Vfin, ReadFailureAfterSomeCharacters)
 	ASSERT_NE(in, nullptr);
 	EXPECT_EQ(vfin(in, out.f(), "N", &n, "d", 14, ""), VALIO_EMPTY);
 	fclose(in);
+	// One character is a line cut short as well, also where it waits in
+	// the stream's buffer behind a whole line.
+	for (const char *text : {"7", "12\n7"}) {
+		left = text;
+		in = fopencookie(&left, "r", io);
+		ASSERT_NE(in, nullptr);
+		if (text[1]) {
+			EXPECT_EQ(vfin(in, out.f(), "N", &n, "d", 14, ""), VALIO_READ);
+		}
+		EXPECT_EQ(vfin(in, out.f(), "N", &n, "d", 14, ""), VALIO_EMPTY) << text;
+		EXPECT_EQ(n, 14);
+		fclose(in);
+	}
 }
 
 // The question must have reached out before in is read: the reader looks
