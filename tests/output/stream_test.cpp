@@ -400,6 +400,34 @@ TEST(Vfin, LinesAcrossTheStreamsBuffer)
 	remove(path);
 }
 
+// A character pushed back onto the stream (ungetc) is the first of the
+// line, whether the rest is still in the stream's buffer or not read yet;
+// so is one pushed back onto a stream at its end.
+TEST(Vfin, LinePushedBackFirst)
+{
+	const char *path = "vfin_line_pushed_back.txt";
+	FILE *w = fopen(path, "wb");
+	ASSERT_NE(w, nullptr);
+	ASSERT_GE(fputs("12\n5\n", w), 0);
+	ASSERT_EQ(fclose(w), 0);
+	FILE *in = fopen(path, "rb");
+	ASSERT_NE(in, nullptr);
+	Sink out;
+	int16_t n = 0;
+	ASSERT_EQ(ungetc('7', in), '7');
+	EXPECT_EQ(vfin(in, out.f(), "N", &n, "d", 14, ""), VALIO_READ);
+	EXPECT_EQ(n, 712);
+	ASSERT_EQ(ungetc('4', in), '4');
+	EXPECT_EQ(vfin(in, out.f(), "N", &n, "d", 14, ""), VALIO_READ);
+	EXPECT_EQ(n, 45);
+	EXPECT_EQ(vfin(in, out.f(), "N", &n, "d", 14, ""), VALIO_END);
+	ASSERT_EQ(ungetc('9', in), '9');
+	EXPECT_EQ(vfin(in, out.f(), "N", &n, "d", 14, ""), VALIO_READ);
+	EXPECT_EQ(n, 9);
+	fclose(in);
+	remove(path);
+}
+
 #ifndef _WIN32
 TEST(Vfin, ReadFailureIsTheEndOfInput)
 {
