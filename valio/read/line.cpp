@@ -15,12 +15,7 @@ static size_t line_end(const char *p, size_t k)
 	constexpr uint64_t ones = 0x0101010101010101U;
 	size_t i = 0;
 	for (; k - i >= 8; i += 8) {
-		uint64_t v;
-		__builtin_memcpy(&v, p + i, 8);
-#if __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
-		v = __builtin_bswap64(v);
-#endif
-		uint64_t x = v ^ ones * '\n';
+		uint64_t x = word_at(p + i) ^ ones * '\n';
 		uint64_t z = (x - ones) & ~x & ones * 0x80;
 		if (z)
 			return i + static_cast<size_t>(__builtin_ctzll(z)) / 8;

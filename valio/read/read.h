@@ -41,6 +41,19 @@ bool scan_real(const char *s, size_t len, void *dest, int8_t code);
 // line that starts with no number.
 bool scan_line(const char *line, size_t len, void *dest, int8_t code);
 
+// The eight bytes at p as one word, p[0] in its low byte whatever the
+// target's byte order: the word the eight-at-a-time searches of a line and
+// of a number's digits read.
+inline uint64_t word_at(const char *p) noexcept
+{
+	uint64_t v;
+	__builtin_memcpy(&v, p, 8);
+#if __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+	v = __builtin_bswap64(v);
+#endif
+	return v;
+}
+
 // Copies k bytes from s to o and gives the end of the copy: eight at a
 // time and then one by one, in a loop of its own rather than a call of
 // memcpy(), whose first call in a process costs more than a question's

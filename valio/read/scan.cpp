@@ -48,15 +48,12 @@ int32_t held(size_t count)
 // the text, lies at least eight characters before end.
 inline uint64_t eight_from(const char *begin, const char *p, const char *end)
 {
-	uint64_t v;
 	auto m = static_cast<size_t>(end - p);
-	__builtin_memcpy(&v, m >= 8 ? p : end - 8, 8);
 	VALIO_ASSERT(end - begin >= 8);
 	(void)begin;
-#if __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
-	v = __builtin_bswap64(v);
-#endif
-	return m >= 8 ? v : v >> (8 * (8 - m));
+	if (m >= 8)
+		return word_at(p);
+	return word_at(end - 8) >> (8 * (8 - m));
 }
 
 // The count of digits that the word of eight_from() starts with: the
@@ -206,35 +203,41 @@ size_t scan_number(const char *s, size_t len, digit_string *d)
 	return used;
 }
 
-// A real's number, read and rounded once, straight from its text: from
-// its first 19 significant digits as one integer where they are all of it
-// and settle the rounding, else from its digits one by one, read again
-// (scan_number), which is rare.  Kept out of
-// line, so that an integer's line does not pay for the digits of a real's.
+namespace {
+
+// The real of type T that t found in the len characters at s: from its
+// first 19 significant digits as one integer where they are all of it and
+// settle the rounding, else from its digits one by one, read again
+// (scan_number), which is rare.
+template <class T>
+[[gnu::always_inline]] inline T real_of(const char *s, size_t len, const number_text &t)
+{
+	T v;
+	if (t.k <= 19 && short_to_real(t.neg, t.w, static_cast<int>(t.k), t.q, &v))
+		return v;
+	digit_string d;
+	scan_number(s, len, &d);
+	if constexpr (sizeof(T) == 4)
+		return decimal_to_float(d);
+	else
+		return decimal_to_double(d);
+}
+
+} // namespace
+
+// A real's number, read and rounded once, straight from its text.  Kept out
+// of line, so that an integer's line does not pay for the digits of a
+// real's.
 [[gnu::noinline]] bool scan_real(const char *s, size_t len, void *dest, int8_t code)
 {
 	const code_row &w = code_rows[code];
 	number_text t;
 	if (!read_number(s, len, &t))
 		return false;
-	bool whole = t.k <= 19;
-	auto k = static_cast<int>(t.k);
-	digit_string d;
-	if (w.size == 4) {
-		float f;
-		if (!whole || !short_to_real(t.neg, t.w, k, t.q, &f)) {
-			scan_number(s, len, &d);
-			f = decimal_to_float(d);
-		}
-		store_value(dest, w, 0, to_double(f));
-	} else {
-		double v;
-		if (!whole || !short_to_real(t.neg, t.w, k, t.q, &v)) {
-			scan_number(s, len, &d);
-			v = decimal_to_double(d);
-		}
-		store_value(dest, w, 0, v);
-	}
+	if (w.size == 4)
+		store_value(dest, w, 0, to_double(real_of<float>(s, len, t)));
+	else
+		store_value(dest, w, 0, real_of<double>(s, len, t));
 	return true;
 }
 
