@@ -8,13 +8,13 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "conversion/conversion.h"
 #include "digits/buffer.h"
 #include "digits/ieee.h"
 #include "digits/tens.h"
 #include "digits/text_to_real.h"
 #include "invariant.h"
 #include "read/read.h"
-#include "spec/spec.h"
 #include "text/engineering.h"
 #include "text/fewest.h"
 #include "text/field.h"
@@ -59,7 +59,7 @@ static bool fits(int8_t code, char conv)
 }
 
 // The front refuses by a rule of the parse exactly where the parse
-// refuses.  (tests/spec/verdict_test.cpp checks the parse's fields against
+// refuses.  (tests/conversion/verdict_test.cpp checks the parse's fields against
 // the golden data of the parser before the shared rules.)
 static void same_parse(const char *spec, int8_t code)
 {

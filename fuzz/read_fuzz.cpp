@@ -12,6 +12,7 @@
 
 #include <string>
 
+#include "conversion/conversion.h"
 #include "digits/buffer.h"
 #include "digits/ieee.h"
 #include "digits/tens.h"
@@ -21,7 +22,6 @@
 #include "kit_read.h"
 #include "read/read.h"
 #include "read_rule.h"
-#include "spec/spec.h"
 #include "text/engineering.h"
 #include "text/fewest.h"
 #include "text/field.h"

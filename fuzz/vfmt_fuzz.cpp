@@ -12,13 +12,13 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "conversion/conversion.h"
 #include "digits/buffer.h"
 #include "digits/ieee.h"
 #include "digits/tens.h"
 #include "digits/text_to_real.h"
 #include "invariant.h"
 #include "read/read.h"
-#include "spec/spec.h"
 #include "text/engineering.h"
 #include "text/fewest.h"
 #include "text/field.h"

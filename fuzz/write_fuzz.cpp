@@ -12,6 +12,7 @@
 
 #include <string>
 
+#include "conversion/conversion.h"
 #include "digit_copy.h"
 #include "digit_model.h"
 #include "digits/buffer.h"
@@ -20,7 +21,6 @@
 #include "digits/text_to_real.h"
 #include "invariant.h"
 #include "read/read.h"
-#include "spec/spec.h"
 #include "text/engineering.h"
 #include "text/fewest.h"
 #include "text/field.h"

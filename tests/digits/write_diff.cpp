@@ -13,6 +13,7 @@
 
 #include <string>
 
+#include "conversion/conversion.h"
 #include "digit_copy.h"
 #include "digit_model.h"
 #include "digits/buffer.h"
@@ -21,7 +22,6 @@
 #include "digits/text_to_real.h"
 #include "random.h"
 #include "read/read.h"
-#include "spec/spec.h"
 #include "text/engineering.h"
 #include "text/fewest.h"
 #include "text/field.h"

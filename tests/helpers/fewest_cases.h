@@ -15,6 +15,7 @@
 #include <string>
 
 #include "bits.h"
+#include "conversion/conversion.h"
 #include "digits/buffer.h"
 #include "digits/ieee.h"
 #include "digits/tens.h"
@@ -22,7 +23,6 @@
 #include "fewest_ref.h"
 #include "random.h"
 #include "read/read.h"
-#include "spec/spec.h"
 #include "text/engineering.h"
 #include "text/fewest.h"
 #include "text/field.h"

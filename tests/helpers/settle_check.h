@@ -15,6 +15,7 @@
 
 #include <string>
 
+#include "conversion/conversion.h"
 #include "digits/binary_form.h"
 #include "digits/buffer.h"
 #include "digits/ieee.h"
@@ -22,7 +23,6 @@
 #include "digits/text_to_real.h"
 #include "fewest_ref.h"
 #include "read/read.h"
-#include "spec/spec.h"
 #include "text/engineering.h"
 #include "text/fewest.h"
 #include "text/field.h"

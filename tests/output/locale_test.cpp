@@ -14,6 +14,7 @@
 #include <string>
 
 #include "console.h"
+#include "conversion/conversion.h"
 #include "digits/buffer.h"
 #include "digits/ieee.h"
 #include "digits/tens.h"
@@ -22,7 +23,6 @@
 #include "kit_read.h"
 #include "program.h"
 #include "read/read.h"
-#include "spec/spec.h"
 #include "table.h"
 #include "text/engineering.h"
 #include "text/fewest.h"

@@ -10,13 +10,13 @@
 #include <string>
 
 #include "console.h"
+#include "conversion/conversion.h"
 #include "digits/buffer.h"
 #include "digits/ieee.h"
 #include "digits/tens.h"
 #include "digits/text_to_real.h"
 #include "read/read.h"
 #include "show.h"
-#include "spec/spec.h"
 #include "table.h"
 #include "text/engineering.h"
 #include "text/fewest.h"

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "conversion/conversion.h"
 #include "digits/buffer.h"
 #include "digits/ieee.h"
 #include "digits/powers_of_five.h"
@@ -26,7 +27,6 @@
 #include "platform.h"
 #include "read/read.h"
 #include "read_rule.h"
-#include "spec/spec.h"
 #include "text/engineering.h"
 #include "text/fewest.h"
 #include "text/field.h"

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "conversion/conversion.h"
 #include "digits/buffer.h"
 #include "digits/ieee.h"
 #include "digits/tens.h"
@@ -23,7 +24,6 @@
 #include "kit_read.h"
 #include "number_texts.h"
 #include "read/read.h"
-#include "spec/spec.h"
 #include "text/engineering.h"
 #include "text/fewest.h"
 #include "text/field.h"

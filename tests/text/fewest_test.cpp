@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "conversion/conversion.h"
 #include "digits/binary_form.h"
 #include "digits/buffer.h"
 #include "digits/ieee.h"
@@ -17,7 +18,6 @@
 #include "fewest_cases.h"
 #include "platform.h"
 #include "read/read.h"
-#include "spec/spec.h"
 #include "text/engineering.h"
 #include "text/fewest.h"
 #include "text/field.h"

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "chars.h"
+#include "conversion/conversion.h"
 #include "digits/buffer.h"
 #include "digits/ieee.h"
 #include "digits/tens.h"
@@ -23,7 +24,6 @@
 #include "platform.h"
 #include "read/read.h"
 #include "real_cases.h"
-#include "spec/spec.h"
 #include "text/engineering.h"
 #include "text/fewest.h"
 #include "text/field.h"

@@ -10,12 +10,12 @@
 
 #include <limits>
 
+#include "conversion/conversion.h"
 #include "digits/buffer.h"
 #include "digits/ieee.h"
 #include "digits/tens.h"
 #include "digits/text_to_real.h"
 #include "read/read.h"
-#include "spec/spec.h"
 #include "text/engineering.h"
 #include "text/fewest.h"
 #include "text/field.h"

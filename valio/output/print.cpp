@@ -3,11 +3,11 @@
 #include <stdio.h>
 #include <string.h>
 
+#include "conversion/conversion.h"
 #include "digits/buffer.h"
 #include "output/source.h"
 #include "output/stream.h"
 #include "read/read.h"
-#include "spec/spec.h"
 #include "text/text.h"
 #include "valio.h"
 

@@ -11,8 +11,8 @@
 
 #include <stdio.h>
 
+#include "conversion/conversion.h"
 #include "detail/entry.h"
-#include "spec/spec.h"
 #include "text/quick.h"
 #include "text/text.h"
 

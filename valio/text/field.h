@@ -6,8 +6,8 @@
 
 #include <stddef.h>
 
+#include "conversion/conversion.h"
 #include "digits/buffer.h"
-#include "spec/spec.h"
 
 namespace valio {
 

@@ -3,8 +3,8 @@
 #ifndef VALIO_TEXT_INTEGER_H
 #define VALIO_TEXT_INTEGER_H
 
+#include "conversion/conversion.h"
 #include "digits/buffer.h"
-#include "spec/spec.h"
 #include "value/value.h"
 
 namespace valio {

@@ -7,10 +7,10 @@
 #include <stddef.h>
 #include <stdint.h>
 
+#include "conversion/conversion.h"
 #include "digits/buffer.h"
 #include "digits/decimal.h"
 #include "digits/write.h"
-#include "spec/spec.h"
 
 namespace valio {
 

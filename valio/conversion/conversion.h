@@ -4,8 +4,8 @@
 // TEXT_MAX and LINE_CAP, the plain searches over short texts and the
 // directive's rules are the front's as well (detail/codes.h,
 // detail/directive.h).
-#ifndef VALIO_SPEC_SPEC_H
-#define VALIO_SPEC_SPEC_H
+#ifndef VALIO_CONVERSION_CONVERSION_H
+#define VALIO_CONVERSION_CONVERSION_H
 
 #include <stdint.h>
 #include <stdio.h>

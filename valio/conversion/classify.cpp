@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include <stdio.h>
 
-#include "spec/spec.h"
+#include "conversion/conversion.h"
 #include "valio.h"
 
 namespace valio {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "spec/spec.h"
+#include "conversion/conversion.h"
 
 namespace valio {
 
